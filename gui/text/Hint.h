@@ -1,0 +1,65 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+namespace OV
+{
+class AlignerReference;
+class GUIViewport;
+class PluginEditorCommons;
+struct GUIElementDescriptor;
+
+/// The help bubble of a widget: it appears a while after `show` and goes after `hide`, fading where OpenGL draws it.
+/// While it is up it consists of three elements of the editor, named after the owner with "hint", "hintimg" and
+/// "hintlabel" appended. Message thread only.
+class Hint final : private juce::Timer
+{
+public:
+    /// The delay of the widgets that do not let their caller choose one.
+    static constexpr int standardDelayMs = 1000;
+
+    /// @param ownerDescriptor, ownerReferences  belong to the owning widget and must outlive the hint
+    /// @param bounds      the bubble's offset from the owner's top-left corner, and its size
+    /// @param layerName   the OpenGL component target that draws the bubble; may be empty
+    /// @param parentName  the element that holds, and so clips, the bubble; empty for the owner's own parent
+    Hint (PluginEditorCommons* editor, const GUIElementDescriptor* ownerDescriptor,
+          const std::vector<const AlignerReference*>* ownerReferences, juce::Rectangle<int> bounds,
+          const juce::String& layerName, const std::vector<juce::String>& lines, const juce::String& parentName,
+          int delayMs, juce::Colour backgroundColour, juce::Colour textColour);
+
+    /// Takes a bubble that is still up out of the editor.
+    ~Hint() override;
+
+    /// Starts, or restarts, the delay. For the owner's mouse-enter handler.
+    void show();
+
+    /// Cancels a bubble that is due and dismisses one that is up. For the owner's mouse-exit and press handlers.
+    void hide();
+
+private:
+    void timerCallback() override;
+
+    GUIViewport* findBubble() const;
+    void addBubble();
+    void removeBubble();
+    juce::Rectangle<int> placeBubble() const;
+
+    PluginEditorCommons& editor;
+    const GUIElementDescriptor& ownerDescriptor;
+    const std::vector<const AlignerReference*>& ownerReferences;
+    const juce::String bubbleName;
+    const juce::Rectangle<int> bounds;
+    const juce::String layerName;
+    const std::vector<juce::String> lines;
+    const juce::String parentName;
+    const int delayMs;
+    const juce::Colour backgroundColour, textColour;
+
+    bool shouldShow = false;
+    bool hasBubble = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Hint)
+};
+} // namespace OV
