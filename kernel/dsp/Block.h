@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace QP
+{
+inline constexpr int maxChannels = 128;
+inline constexpr int maxChunkFrames = 4096;
+inline constexpr int numDetectors = 3;
+
+/// The engine takes a chunk through its stages this many frames at a time, so that their data stays in the cache.
+inline constexpr int blockFrames = 128;
+
+/// One channel's share of those frames. A vector loop may run on past the frames in use to the end of its last vector:
+/// what lies there means nothing and must not reach a state or a meter.
+struct alignas (64) Block : std::array<float, blockFrames>
+{
+};
+
+/// A block for every channel. Stages that put channels side by side in a vector treat the unused ones as scratch.
+using Blocks = std::array<Block, maxChannels>;
+
+/// One state variable of every channel, ready to be loaded as vectors.
+template <typename Value>
+struct alignas (64) PerChannel : std::array<Value, maxChannels>
+{
+};
+
+/// The part of a `Blocks` that is in use.
+struct Extent
+{
+    std::size_t channels = 0;
+    std::size_t frames = 0;
+};
+} // namespace QP

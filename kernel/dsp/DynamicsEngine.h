@@ -1,0 +1,115 @@
+#pragma once
+
+#include "kernel/dsp/BandFilter.h"
+#include "kernel/dsp/ChunkMeter.h"
+#include "kernel/dsp/Detector.h"
+#include "kernel/dsp/GainComputer.h"
+
+#include <span>
+
+namespace QP
+{
+/// The whole signal path between the kernel's channel selection and its write-back: side-chain filters, detectors,
+/// linking, gain computer, look-ahead, band selection, mid/side and mix.
+///
+/// It has no lock: but for the atomics and the filters' display side, every use needs the kernel lock. Only the
+/// constructor, `setSampleRate` and `setChannelCapacity` allocate. At half a megabyte it does not belong on a stack.
+class DynamicsEngine
+{
+public:
+    /// One pointer for each selected channel, in order; no alignment is needed.
+    struct Chunk
+    {
+        int numFrames = 0; ///< At most `maxChunkFrames`.
+
+        /// Processed in place. While `sideChainListen` is set, what it holds on entry is ignored.
+        std::span<float* const> main;
+
+        /// May be the main channels themselves. With none, the main channels are left alone and not delayed.
+        std::span<const float* const> detector;
+    };
+
+    /// Ready for two channels at 44.1 kHz.
+    DynamicsEngine();
+
+    /// Sizes the look-ahead lines (allocating only if the rate is new) and resets.
+    void setSampleRate (int rate);
+
+    /// Sizes the look-ahead lines for chunks of up to this many main, and as many detector, channels.
+    void setChannelCapacity (int numChannels);
+
+    /// Silences the look-ahead lines and the filters, and returns the four filters to first order, wide open.
+    /// Envelopes and glides carry on. Takes about a microsecond, so it may run on the audio thread.
+    void reset();
+
+    /// Keeps each main channel's delayed audio with it when a channel joins or leaves the selection at `position`.
+    /// `oldCount` is the number of selected channels before.
+    void reinterleaveChannels (int position, bool inserted, int oldCount);
+
+    /// Audio thread. The result does not depend on how the audio is cut into chunks; denormals are flushed inside.
+    void processSingleDetector (const Chunk& chunk);
+    void processThreeDetectors (const Chunk& chunk);
+    void processSingleDetectorMetered (const Chunk& chunk, EngineMeters& meters);
+    void processThreeDetectorsMetered (const Chunk& chunk, EngineMeters& meters);
+
+    /// Aims the curves at `settings`, as every chunk does. They move only while audio is processed.
+    void updateGainCurves() { gainComputer.updateGainCurves (settings); }
+
+    /// The curves as they stood at the last frame processed.
+    GainCurves getSmoothedCurves() const { return gainComputer.getSmoothedCurves(); }
+
+    EngineSettings settings;
+
+    /// The render call `set`s them before every chunk.
+    Filter scHighPass, scLowPass, mainHighPass, mainLowPass;
+
+    /// Heeded only with exactly two main and two detector channels.
+    std::atomic<bool> midSideActive { false };
+
+    /// Positions among the main channels for the LFE meters; -1 for none.
+    std::atomic<int> lfeChannel { -1 }, lfe2Channel { -1 };
+
+    /// The output is the filtered detector signal. May be set without the lock, and takes effect within the chunk.
+    std::atomic<bool> sideChainListen { false };
+
+private:
+    /// The part of a chunk that goes through the stages together.
+    struct Slice;
+
+    template <std::size_t detectorCount, typename Meter>
+    void process (const Chunk& chunk, Meter&& meter);
+    template <std::size_t detectorCount, typename Meter>
+    void detect (const Slice& slice, Meter& meter);
+    template <typename Meter>
+    std::size_t computeGains (const Slice& slice, Meter& meter);
+    template <typename Meter>
+    void applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter);
+    template <typename Meter>
+    void applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter);
+
+    void allocateLines();
+    void beginChunk (const Chunk& chunk, std::size_t detectorCount);
+    void gatherDetectorInput (const Slice& slice, float gain);
+    void delayMainInput (const Slice& slice);
+    const Blocks& selectBand (const Blocks& input, const Slice& slice);
+    void playDetectorInput (const Slice& slice);
+
+    int sampleRate = 44100;
+    std::size_t channelCapacity = 2;
+
+    BandFilter sideChainFilter { scHighPass, scLowPass };
+    BandFilter mainFilter { mainHighPass, mainLowPass };
+    std::array<Detector, numDetectors> detectors;
+    GainComputer gainComputer;
+    DelayBank mainDelay;
+    CorrelationMeter correlation;
+
+    SmoothedValue mix, sideLevel;
+    std::array<SmoothedValue, maxChannels> channelLevels;
+
+    Blocks detectorInput {};
+    Blocks levels {}; ///< Detector levels, which become gains in place.
+    Blocks dry {};
+    Blocks scratch {};
+};
+} // namespace QP

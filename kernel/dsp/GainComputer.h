@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kernel/dsp/GainCurves.h"
+#include "kernel/dsp/SmoothedValue.h"
+
+namespace QP
+{
+/// The make-up in dB: the manual one, plus an estimate from the upper curve and the first detector when that is on.
+float computeMakeupDb (const EngineSettings& settings);
+
+/// Maps detector levels to gains through both static curves, the make-up and the limits. It is the curves' coefficients
+/// that glide, not the settings behind them.
+class GainComputer
+{
+public:
+    void setSampleRate (float rate);
+
+    void updateGainCurves (const EngineSettings& settings);
+    void updateMakeupAndLimits (const EngineSettings& settings);
+
+    /// Moves the glides on; once before each `levelsToDecibelGains`.
+    void advance (std::size_t numFrames);
+
+    /// In place. Levels below -60 dB count as -60 dB.
+    void levelsToDecibelGains (Blocks& values, Extent extent) const;
+
+    /// In place.
+    static void decibelsToGains (Blocks& values, Extent extent);
+
+    GainCurves getSmoothedCurves() const;
+
+private:
+    CurveTerms<SmoothedValue> above, below;
+    SmoothedValue makeupDb;
+    float lowestGainDb = 0.0f;
+    float highestGainDb = 0.0f;
+};
+} // namespace QP
