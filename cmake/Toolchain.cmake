@@ -1,0 +1,44 @@
+# What holds for everything that is compiled here, JUCE included.
+
+set(BRONTEL_SANITIZE "" CACHE STRING "Sanitisers to build with, as for -fsanitize=")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+if(MSVC)
+    set(BRONTEL_WARNINGS /W4 /WX)
+else()
+    set(BRONTEL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Woverloaded-virtual -Wnon-virtual-dtor
+        -Wsuggest-override -Wno-missing-field-initializers -Werror)
+
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        list(TRANSFORM BRONTEL_WARNINGS REPLACE "-Wshadow=local" "-Wshadow")
+    endif()
+
+    # A master must sound the same on every machine, so no multiply and add are fused.
+    add_compile_options(-ffp-contract=off)
+
+    # Programs too, in place of -fPIE, since they share precompiled headers with libraries.
+    add_compile_options(-fPIC)
+endif()
+
+if(BRONTEL_SANITIZE)
+    add_compile_options(-fsanitize=${BRONTEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${BRONTEL_SANITIZE})
+endif()
