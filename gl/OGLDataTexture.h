@@ -25,15 +25,14 @@ public:
     void release();
 
 private:
-    /// Moves the changed texels to `staged` and returns where they belong.
-    juce::Rectangle<int> stageChanges();
+    /// Brings `staged` up to date and returns the range of floats that changed.
+    juce::Range<int> stageChanges();
 
     std::mutex dataLock;
     std::vector<float> data;
     juce::Range<int> changed;
 
-    std::vector<float> staged;
-    int stagedRows = 0;
+    std::vector<float> staged; ///< the render thread's copy, so that the driver works outside the lock
     OGLRectangleTexture texture { TextureUnit::data, OGLRectangleTexture::Format::floats };
 };
 } // namespace OV

@@ -26,19 +26,23 @@ public:
     /// Zero by zero while there is no texture.
     juce::Rectangle<int> getBounds() const { return bounds; }
 
-    /// Makes room for that many texels. A new size loses the content.
-    void setSize (int width, int height);
+    /// Makes room for that many texels. True when the storage is new, and so has to be written in full.
+    bool setSize (int width, int height);
 
     /// `texels` points at the area's first texel; its rows lie `texelsPerLine` apart.
     void write (juce::Rectangle<int> area, const void* texels, int texelsPerLine);
 
-    void bind (bool linearFiltering = false);
+    void setLinearFiltering (bool);
+    void bind();
     void release();
 
 private:
+    void applyFiltering() const;
+
     TextureUnit unit;
     Format format;
     unsigned int name = 0;
+    bool linear = false;
     juce::Rectangle<int> bounds;
 
     JUCE_DECLARE_NON_COPYABLE (OGLRectangleTexture)

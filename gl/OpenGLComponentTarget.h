@@ -9,8 +9,8 @@ namespace OV
 /// Brings what JUCE paints into the OpenGL picture: every mesh shows its own area of one shared image.
 ///
 /// A widget adds a mesh with an OpenGLComponentTargetDescriptor whose area is artworkScale times its size, calls
-/// applyComponentArea(), and paints at OpenGLHost::getRasterScale() into the area's top-left corner: whenever its content
-/// or the scale changes, and on `areasChanged`. All of that happens on the message thread.
+/// applyComponentArea(), and paints at OpenGLHost::getRasterScale() into the area's top-left corner: whenever its
+/// content or the scale changes, and on `areasChanged`. All of that happens on the message thread.
 class OpenGLComponentTarget : public OpenGLElement, public Receiver, private juce::AsyncUpdater
 {
 public:
@@ -30,8 +30,8 @@ public:
     /// clipped to it. Only this area is uploaded again, so prefer it to `targetImage` and `targetsDirty`.
     void paintComponentArea (OpenGLMesh*, const std::function<void (juce::Graphics&)>& paint);
 
-    /// Lays the areas out afresh in a new, clear image if that is pending. A frame that finds it pending has the message
-    /// thread call this, and shows the old pixels meanwhile.
+    /// Lays the areas out afresh in a new, clear image if that is pending. A frame that finds it pending has the
+    /// message thread call this, and shows the old pixels meanwhile.
     void packComponentAreas();
 
     void releaseGL() override;
@@ -51,6 +51,9 @@ private:
     bool prepareTexture() override;
     void handleAsyncUpdate() override;
 
+    void requestPack();
+    bool isPackDue() const { return autoPack && packPending; }
+    std::vector<juce::Rectangle<float>*> collectAreas();
     juce::Rectangle<float> resolveArea (OpenGLMesh&);
     void renderTargets();
 

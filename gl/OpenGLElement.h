@@ -7,6 +7,7 @@
 #include "gl/OpenGLMesh.h"
 
 #include <memory>
+#include <optional>
 
 namespace OV
 {
@@ -41,7 +42,7 @@ public:
     void addMeshImages (int count, OpenGLMesh*);
 
     /// Places one of the mesh's areas, snapped to physical pixels; `angle` is in degrees, counter-clockwise.
-    /// A new size shows only with `markGeometryDirty`, and so does a new position unless the layer translates.
+    /// An area that changes the mesh's quad rebuilds the geometry even without `markGeometryDirty`.
     virtual void setMeshArea (const juce::Rectangle<float>& area,
                               float angle,
                               OpenGLMesh*,
@@ -56,14 +57,14 @@ public:
     /// The caller holds the render lock.
     virtual void updateMeshMatrices (OpenGLMesh*);
 
-    void setMeshBounds (const juce::Rectangle<double>& clip, OpenGLMesh*);      ///< `win`, the clip window
-    void setMeshPosition (const juce::Rectangle<float>& bounds, OpenGLMesh*);   ///< `bnds`
-    void setMeshOffset (int x, int y, OpenGLMesh*);                             ///< `scrPos`
-    void setMeshTranslation (int x, int y, OpenGLMesh*);                        ///< moves it from its area
-    void setMeshColour (float r, float g, float b, float a, OpenGLMesh*);       ///< `floatV4`
-    void setMeshScale (float a, float b, OpenGLMesh*, bool lock);               ///< `floatV2`; safe without the lock
-    void setMeshOverlayColour (juce::Colour, OpenGLMesh*);                      ///< tints the mesh
-    void setMeshReplacementColour (juce::Colour, OpenGLMesh*);                  ///< replaces its colour
+    void setMeshBounds (const juce::Rectangle<double>& clip, OpenGLMesh*);    ///< `win`, the clip window
+    void setMeshPosition (const juce::Rectangle<float>& bounds, OpenGLMesh*); ///< `bnds`
+    void setMeshOffset (int x, int y, OpenGLMesh*);                           ///< `scrPos`
+    void setMeshTranslation (int x, int y, OpenGLMesh*);                      ///< moves it from its area
+    void setMeshColour (float r, float g, float b, float a, OpenGLMesh*);     ///< `floatV4`
+    void setMeshScale (float a, float b, OpenGLMesh*, bool lock);             ///< `floatV2`; safe without the lock
+    void setMeshOverlayColour (juce::Colour, OpenGLMesh*);                    ///< tints the mesh
+    void setMeshReplacementColour (juce::Colour, OpenGLMesh*);                ///< replaces its colour
 
     /// Fades towards visible or hidden, on a layer with `useVisible`. No lock.
     void setMeshFade (bool visible, OpenGLMesh*, float milliseconds);
@@ -105,7 +106,8 @@ public:
     juce::String getProgramError() const;
 
     //==============================================================================
-    /// After meshes were added or removed with `notify`, and on the render thread after a sort.
+    /// After meshes were added or removed with `notify`, and on the render thread after a sort: connect under the
+    /// render lock.
     Sender<> meshesChanged;
 
     /// After every removeMesh(), with the mesh's record (empty when the mesh was not ours).
@@ -133,12 +135,6 @@ protected:
     virtual void assignMeshImage (OpenGLMesh*, int /*imageIndex*/) {}
     virtual void setMeshImageSize (const juce::Rectangle<float>& /*area*/, OpenGLMesh*) {}
 
-    /// Texture coordinates at the corners of a quad.
-    struct TextureCorners
-    {
-        juce::Point<float> topLeft, bottomRight;
-    };
-
     /// One quad per mesh over its first area. A mesh for which the function gives no corners is left out.
     OpenGLGeometry createQuads (const std::function<std::optional<TextureCorners> (const OpenGLMesh&)>&) const;
 
@@ -155,10 +151,14 @@ protected:
     OpenGLMatrix viewMatrix = identityMatrix;
 
 private:
+    /// Milliseconds.
+    float getFrameTime() const { return (float) (1000.0 / host.getFramesPerSecond()); }
+
     void resetProjection();
     float snapToPixel (float logical) const;
     juce::Rectangle<float> snapToPixels (juce::Rectangle<float> logical) const;
 
+    void followHost (float scale);
     void compileProgram();
     void setUniforms (float scale);
     void advanceFades();
@@ -171,6 +171,7 @@ private:
     OGLDataTexture dataTexture;
     std::atomic<ProgramState> programState { ProgramState::notBuilt };
     float builtForScale = 0.0f;
+    juce::Point<int> builtForSize;
 
     JUCE_DECLARE_NON_COPYABLE (OpenGLElement)
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_graphics/juce_graphics.h>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,4 +27,16 @@ struct OpenGLGeometry
     std::vector<OpenGLVertex> vertices;
     std::vector<std::uint32_t> indices;
 };
+
+/// Texture coordinates at the corners of a quad.
+struct TextureCorners
+{
+    juce::Point<float> topLeft, bottomRight;
+};
+
+/// A colour as the shaders take it: r, g, b, a in 0..1.
+inline std::array<float, 4> toShaderColour (juce::Colour colour)
+{
+    return { colour.getFloatRed(), colour.getFloatGreen(), colour.getFloatBlue(), colour.getFloatAlpha() };
+}
 } // namespace OV

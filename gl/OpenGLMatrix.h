@@ -17,5 +17,8 @@ constexpr OpenGLMatrix makeTranslation (float x, float y, float z)
     return { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1 };
 }
 
+/// From Euler angles in degrees.
+OpenGLMatrix makeRotation (float aboutX, float aboutY, float aboutZ);
+
 inline constexpr OpenGLMatrix identityMatrix = makeScale (1, 1, 1);
 } // namespace OV

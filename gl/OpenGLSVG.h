@@ -20,6 +20,8 @@ private:
     bool prepareTexture() override;
     void setMeshImageSize (const juce::Rectangle<float>& area, OpenGLMesh*) override;
 
+    void rasterise (juce::Rectangle<int> bounds);
+
     const juce::Drawable* drawable;
     OpenGLTextureAtlas atlas;
     juce::Rectangle<int> rasterBounds;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gl/OGLDescriptors.h"
+#include "gl/OpenGLGeometry.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -16,11 +17,11 @@ public:
     /// The texture is remade when it is next bound.
     void setSourceImage (juce::Image sheet);
 
-    /// Stores a rectangle given in sheet pixels at `index`, or in a new entry for -1, and returns its index.
+    /// Stores a rectangle given in sheet pixels at `index`, or wherever it fits in for -1, and returns its index.
     int addImageRect (juce::Rectangle<float>, int index);
 
-    /// Top-left and bottom-right corner of an entry, in texture coordinates (origin bottom-left).
-    std::optional<std::pair<juce::Point<float>, juce::Point<float>>> getTextureCoords (int index) const;
+    /// The corners of an entry, in texture coordinates (origin bottom-left).
+    std::optional<TextureCorners> getTextureCoords (int index) const;
 
     /// A distance in sheet pixels as one in texture coordinates.
     juce::Point<float> normaliseOffset (juce::Point<int>) const;
@@ -37,6 +38,7 @@ public:
 
 private:
     void setScale (float newScale);
+    juce::Point<float> getSheetSize() const;
 
     const OGLPictureDescriptor& descriptor;
     juce::Image sourceImage;
