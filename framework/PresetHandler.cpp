@@ -54,7 +54,9 @@ bool PresetHandler::loadPreset (const juce::File& file)
 
 bool PresetHandler::readPreset (const juce::File& file)
 {
-    const auto preset = juce::parseXML (file);
+    // JUCE's parser takes a file that breaks off among the root's attributes for a whole one.
+    const auto text = file.loadFileAsString();
+    const auto preset = text.trimEnd().endsWithChar ('>') ? juce::parseXML (text) : nullptr;
 
     if (preset == nullptr || ! preset->getTagName().equalsIgnoreCase (rootTag))
         return false;
