@@ -38,6 +38,10 @@ public:
 
 private:
     const juce::File* getFolderOrAlert();
+
+    /// Appends the presets below `folder` to `presets`; the item with the ID n stands for entry n - 1.
+    juce::PopupMenu createMenu (const juce::File& folder, juce::Array<juce::File>& presets) const;
+
     void choose (const juce::String& title, int flags, std::function<void (const juce::File&)> onChosen);
     void save (const juce::File&);
 

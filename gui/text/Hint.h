@@ -1,16 +1,9 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include <vector>
+#include "gui/base/GUIElement.h"
 
 namespace OV
 {
-class AlignerReference;
-class GUIViewport;
-class PluginEditorCommons;
-struct GUIElementDescriptor;
-
 /// The help bubble of a widget: it appears a while after `show` and goes after `hide`, fading where OpenGL draws it.
 /// While it is up it consists of three elements of the editor, named after the owner with "hint", "hintimg" and
 /// "hintlabel" appended. Message thread only.
@@ -24,10 +17,26 @@ public:
     /// @param bounds      the bubble's offset from the owner's top-left corner, and its size
     /// @param layerName   the OpenGL component target that draws the bubble; may be empty
     /// @param parentName  the element that holds, and so clips, the bubble; empty for the owner's own parent
-    Hint (PluginEditorCommons* editor, const GUIElementDescriptor* ownerDescriptor,
-          const std::vector<const AlignerReference*>* ownerReferences, juce::Rectangle<int> bounds,
-          const juce::String& layerName, const std::vector<juce::String>& lines, const juce::String& parentName,
-          int delayMs, juce::Colour backgroundColour, juce::Colour textColour);
+    Hint (PluginEditorCommons* editor,
+          const GUIElementDescriptor* ownerDescriptor,
+          const LayoutReferences* ownerReferences,
+          juce::Rectangle<int> bounds,
+          const juce::String& layerName,
+          const std::vector<juce::String>& lines,
+          const juce::String& parentName,
+          int delayMs,
+          juce::Colour backgroundColour,
+          juce::Colour textColour);
+
+    /// The same with the owner's editor, descriptor and references.
+    Hint (const GUIElement& owner,
+          juce::Rectangle<int> bounds,
+          const juce::String& layerName,
+          const std::vector<juce::String>& lines,
+          const juce::String& parentName,
+          int delayMs,
+          juce::Colour backgroundColour,
+          juce::Colour textColour);
 
     /// Takes a bubble that is still up out of the editor.
     ~Hint() override;
@@ -41,15 +50,14 @@ public:
 private:
     void timerCallback() override;
 
-    GUIViewport* findBubble() const;
     void addBubble();
     void removeBubble();
-    juce::Rectangle<int> placeBubble() const;
+    juce::Component& getComponentOf (const juce::String& elementName) const;
+    juce::Image paintBubble() const;
 
     PluginEditorCommons& editor;
     const GUIElementDescriptor& ownerDescriptor;
-    const std::vector<const AlignerReference*>& ownerReferences;
-    const juce::String bubbleName;
+    const LayoutReferences& ownerReferences;
     const juce::Rectangle<int> bounds;
     const juce::String layerName;
     const std::vector<juce::String> lines;
@@ -58,7 +66,7 @@ private:
     const juce::Colour backgroundColour, textColour;
 
     bool shouldShow = false;
-    bool hasBubble = false;
+    ElementPointer<GUIElement> container; ///< The bubble while it is up; the editor owns it.
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Hint)
 };
