@@ -14,8 +14,8 @@ public:
     /// Computes the curve: the first curveSize floats of the model's own buffer.
     virtual RingBuffer* getCurve() = 0;
 
-    /// `alternate` is set while Alt is held. True when the model kept another value than the one given, so that the
-    /// drag must go on from there.
+    /// `alternate` is set while Alt is held. True when the model kept another value than the one given: the drag then
+    /// carries the difference over, so that small movements can leave a value that the model snaps to.
     virtual bool setHandleX (float x, bool alternate) = 0;
     virtual bool setHandleY (float y) = 0;
 

@@ -32,7 +32,6 @@ public:
 
     /// Ends by running the configurator.
     void init() override;
-    void parentAttached() override;
     void openGLInit (bool notify) override;
     void layout() override;
     void updateOpenGLBounds (bool force) override;
@@ -59,8 +58,8 @@ public:
 
 private:
     void addLabel (size_t node);
-    void layOutHandle();
     void paintStillPicture();
+    std::array<WidgetMesh*, 4> getMeshes();
     void copyCurve (bool handleMoved);
     void placeHandle (juce::Point<float> position);
     void advanceHoverFade();
@@ -74,6 +73,7 @@ private:
     WidgetMesh mainMesh { *this }, secondMesh { *this };
     WidgetMesh handleMesh { *this }, restingHandleMesh { *this }; ///< They cross-fade when the pointer comes and goes.
     juce::Rectangle<int> placedBounds { -1, -1, -1, -1 };
+    juce::Rectangle<int> handleArea; ///< Around the hot spot.
 
     std::vector<float> curve;
     juce::Point<float> shownPosition;
