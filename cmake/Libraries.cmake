@@ -45,8 +45,8 @@ foreach(folder platform framework kernel/dsp kernel product gl gui editor dialog
     list(APPEND libraries brontel_${name})
 
     if(name MATCHES "^(platform|dsp)$")
-        # The vector loops are of no use unoptimised, even in a debug build.
-        target_compile_options(brontel_${name} PRIVATE $<$<AND:$<CONFIG:Debug>,$<NOT:$<CXX_COMPILER_ID:MSVC>>>:-O2>)
+        # The vector loops are of no use unoptimised, even in a debug build, and GCC vectorises plain loops from -O3.
+        target_compile_options(brontel_${name} PRIVATE $<$<NOT:$<CXX_COMPILER_ID:MSVC>>:-O3>)
     else()
         target_precompile_headers(brontel_${name} REUSE_FROM brontel_headers)
     endif()

@@ -11,7 +11,7 @@ class CorrelationMeter
 public:
     void setSampleRate (float rate);
 
-    /// Returns the sum of the frames' correlations. A state that ends up NaN or infinite is cleared.
+    /// Returns the sum of the frames' correlations. After a NaN or an infinity it starts afresh.
     float process (const float* left, const float* right, std::size_t numFrames);
 
 private:

@@ -13,7 +13,8 @@ namespace QP
 /// linking, gain computer, look-ahead, band selection, mid/side and mix.
 ///
 /// It has no lock: but for the atomics and the filters' display side, every use needs the kernel lock. Only the
-/// constructor, `setSampleRate` and `setChannelCapacity` allocate. At half a megabyte it does not belong on a stack.
+/// constructor, `setSampleRate` and `setChannelCapacity` allocate. At over half a megabyte it does not belong on a
+/// stack.
 class DynamicsEngine
 {
 public:
@@ -74,25 +75,45 @@ public:
 
 private:
     /// The part of a chunk that goes through the stages together.
-    struct Slice;
+    struct Slice
+    {
+        Extent mainExtent() const { return { chunk.main.size(), frames }; }
+        Extent detectorExtent() const { return { chunk.detector.size(), frames }; }
+        float* main (std::size_t channel) const { return chunk.main[channel] + start; }
+        const float* detector (std::size_t channel) const { return chunk.detector[channel] + start; }
 
+        const Chunk& chunk;
+        std::size_t start, frames;
+        bool midSide;
+    };
+
+    template <std::size_t detectorCount>
+    void processMetered (const Chunk& chunk, EngineMeters& meters);
     template <std::size_t detectorCount, typename Meter>
-    void process (const Chunk& chunk, Meter&& meter);
+    void process (const Chunk& chunk, bool midSide, Meter meter);
     template <std::size_t detectorCount, typename Meter>
     void detect (const Slice& slice, Meter& meter);
+
+    /// Returns how many channels of `levels` hold gains: one for all, or one each.
     template <typename Meter>
     std::size_t computeGains (const Slice& slice, Meter& meter);
+
     template <typename Meter>
     void applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter);
     template <typename Meter>
     void applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter);
+    template <typename Meter>
+    void playDetectorInput (const Slice& slice, Meter& meter);
 
     void allocateLines();
-    void beginChunk (const Chunk& chunk, std::size_t detectorCount);
+    bool isMidSide (const Chunk& chunk) const;
+
+    /// Takes up the settings; false if there is nothing to process.
+    bool beginChunk (const Chunk& chunk);
+
     void gatherDetectorInput (const Slice& slice, float gain);
-    void delayMainInput (const Slice& slice);
-    const Blocks& selectBand (const Blocks& input, const Slice& slice);
-    void playDetectorInput (const Slice& slice);
+    void delayMain (std::size_t channel, const float* input, float* output, std::size_t numFrames);
+    const Blocks& selectBand (const Slice& slice);
 
     int sampleRate = 44100;
     std::size_t channelCapacity = 2;
@@ -108,8 +129,9 @@ private:
     std::array<SmoothedValue, maxChannels> channelLevels;
 
     Blocks detectorInput {};
-    Blocks levels {}; ///< Detector levels, which become gains in place.
-    Blocks dry {};
-    Blocks scratch {};
+    std::array<Blocks, numDetectors> envelopes {}; ///< Three detectors only.
+    Blocks levels {};                              ///< Detector levels, which become gains in place.
+    Blocks dry {};                                 ///< The delayed main input.
+    Blocks band {};                                ///< What the main filters leave of it.
 };
 } // namespace QP

@@ -5,9 +5,6 @@
 
 namespace QP
 {
-/// The make-up in dB: the manual one, plus an estimate from the upper curve and the first detector when that is on.
-float computeMakeupDb (const EngineSettings& settings);
-
 /// Maps detector levels to gains through both static curves, the make-up and the limits. It is the curves' coefficients
 /// that glide, not the settings behind them.
 class GainComputer

@@ -3,6 +3,8 @@
 #include "framework/ValueRamp.h"
 #include "kernel/dsp/Block.h"
 
+#include <functional>
+
 namespace QP
 {
 /// A setting that glides to each new value in 10 ms, starting from 0, and is read a block at a time.
@@ -12,7 +14,11 @@ class SmoothedValue
 public:
     void setSampleRate (float rate) { ramp.setSampleRate (rate); }
 
-    void setTarget (float newTarget);
+    void setTarget (float newTarget)
+    {
+        if (std::not_equal_to {}(newTarget, target))
+            startGlide (newTarget);
+    }
 
     /// Takes one step a frame and returns `getValues()`.
     const Block& advance (std::size_t numFrames)
@@ -29,6 +35,7 @@ public:
     float getCurrentValue() const { return current; }
 
 private:
+    void startGlide (float newTarget);
     void glide (std::size_t numFrames);
 
     Block values {};

@@ -1,0 +1,92 @@
+#include "kernel/dsp/BlockReductions.h"
+
+// clang-format off
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "kernel/dsp/BlockReductions.cpp"
+#include <hwy/foreach_target.h>
+#include <hwy/highway.h>
+// clang-format on
+
+HWY_BEFORE_NAMESPACE();
+namespace QP::HWY_NAMESPACE
+{
+namespace
+{
+namespace hn = hwy::HWY_NAMESPACE;
+
+constexpr hn::CappedTag<float, 16> d;
+
+HWY_INLINE auto framesInUse (std::size_t frame, std::size_t numFrames)
+{
+    return hn::FirstN (d, numFrames - frame);
+}
+
+HWY_INLINE auto loadFinite (const Block& block, std::size_t frame, std::size_t numFrames)
+{
+    const auto values = hn::Load (d, &block[frame]);
+    return hn::IfThenElseZero (hn::And (framesInUse (frame, numFrames), hn::IsFinite (values)), values);
+}
+
+float findPeak (const Block& block, std::size_t numFrames)
+{
+    auto peak = hn::Zero (d);
+
+    for (std::size_t frame = 0; frame < numFrames; frame += hn::Lanes (d))
+        peak = hn::Max (peak, hn::Abs (loadFinite (block, frame, numFrames)));
+
+    return hn::GetLane (hn::MaxOfLanes (d, peak));
+}
+
+float addUp (const Blocks& blocks, Extent extent)
+{
+    auto sum = hn::Zero (d);
+
+    for (std::size_t frame = 0; frame < extent.frames; frame += hn::Lanes (d))
+        for (std::size_t channel = 0; channel < extent.channels; ++channel)
+            sum = sum + loadFinite (blocks[channel], frame, extent.frames);
+
+    return hn::GetLane (hn::SumOfLanes (d, sum));
+}
+
+std::size_t countMatches (const Blocks& a, const Blocks& b, Extent extent)
+{
+    std::size_t count = 0;
+
+    for (std::size_t frame = 0; frame < extent.frames; frame += hn::Lanes (d))
+    {
+        for (std::size_t channel = 0; channel < extent.channels; ++channel)
+        {
+            const auto equal = hn::Eq (hn::Load (d, &a[channel][frame]), hn::Load (d, &b[channel][frame]));
+            count += hn::CountTrue (d, hn::And (equal, framesInUse (frame, extent.frames)));
+        }
+    }
+
+    return count;
+}
+} // namespace
+} // namespace QP::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace QP
+{
+HWY_EXPORT (findPeak);
+HWY_EXPORT (addUp);
+HWY_EXPORT (countMatches);
+
+float peakOf (const Block& block, std::size_t numFrames)
+{
+    return HWY_DYNAMIC_DISPATCH (findPeak) (block, numFrames);
+}
+
+float sumOf (const Blocks& blocks, Extent extent)
+{
+    return HWY_DYNAMIC_DISPATCH (addUp) (blocks, extent);
+}
+
+std::size_t countEqual (const Blocks& a, const Blocks& b, Extent extent)
+{
+    return HWY_DYNAMIC_DISPATCH (countMatches) (a, b, extent);
+}
+} // namespace QP
+#endif

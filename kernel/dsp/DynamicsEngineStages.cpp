@@ -1,0 +1,323 @@
+// The engine's way through a chunk. The plain loops over frames are left to the compiler to vectorise.
+
+#include "kernel/dsp/DynamicsEngine.h"
+#include "kernel/dsp/Linker.h"
+
+#include <algorithm>
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <type_traits>
+
+namespace QP
+{
+namespace
+{
+constexpr Block unityLevel = []
+{
+    Block block {};
+    block.fill (1.0f);
+    return block;
+}();
+
+/// Left and right to mid and side, in place.
+void encodeMidSide (Block& first, Block& second, std::size_t numFrames)
+{
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+    {
+        const float left = first[frame], right = second[frame];
+        first[frame] = (left + right) * 0.5f;
+        second[frame] = (left - right) * 0.5f;
+    }
+}
+
+void decodeMidSide (Block& first, Block& second, std::size_t numFrames)
+{
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+    {
+        const float mid = first[frame], side = second[frame];
+        first[frame] = mid + side;
+        second[frame] = mid - side;
+    }
+}
+
+void scale (const float* input, float gain, Block& output, std::size_t numFrames)
+{
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+        output[frame] = input[frame] * gain;
+}
+
+/// Leaves the mean of all channels in the first.
+void averageChannels (Blocks& blocks, Extent extent)
+{
+    for (std::size_t channel = 1; channel < extent.channels; ++channel)
+        for (std::size_t frame = 0; frame < extent.frames; ++frame)
+            blocks[0][frame] += blocks[channel][frame];
+
+    for (std::size_t frame = 0; frame < extent.frames; ++frame)
+        blocks[0][frame] /= static_cast<float> (extent.channels);
+}
+
+float blend (float wet, float dry, float mix)
+{
+    return wet * mix + (1.0f - mix) * dry;
+}
+} // namespace
+
+void DynamicsEngine::processSingleDetector (const Chunk& chunk)
+{
+    process<1> (chunk, isMidSide (chunk), NoMeter {});
+}
+
+void DynamicsEngine::processThreeDetectors (const Chunk& chunk)
+{
+    process<numDetectors> (chunk, isMidSide (chunk), NoMeter {});
+}
+
+void DynamicsEngine::processSingleDetectorMetered (const Chunk& chunk, EngineMeters& meters)
+{
+    processMetered<1> (chunk, meters);
+}
+
+void DynamicsEngine::processThreeDetectorsMetered (const Chunk& chunk, EngineMeters& meters)
+{
+    processMetered<numDetectors> (chunk, meters);
+}
+
+template <std::size_t detectorCount>
+void DynamicsEngine::processMetered (const Chunk& chunk, EngineMeters& meters)
+{
+    const ChunkMeter::Layout layout { .mainChannels = chunk.main.size(),
+                                      .detectorChannels = chunk.detector.size(),
+                                      .detectorCount = detectorCount,
+                                      .midSide = isMidSide (chunk),
+                                      .lfeChannels = { lfeChannel, lfe2Channel } };
+
+    process<detectorCount> (chunk, layout.midSide, ChunkMeter (meters, correlation, layout));
+}
+
+template <std::size_t detectorCount, typename Meter>
+void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
+{
+    if (! beginChunk (chunk))
+        return;
+
+    const juce::ScopedNoDenormals noDenormals;
+    const auto numFrames = static_cast<std::size_t> (chunk.numFrames);
+    constexpr bool detectsWhileListening = detectorCount > 1 || ! std::is_same_v<Meter, NoMeter>;
+
+    for (std::size_t start = 0; start < numFrames; start += blockFrames)
+    {
+        const Slice slice { chunk, start, std::min<std::size_t> (blockFrames, numFrames - start), midSide };
+        const bool listening = sideChainListen.load (std::memory_order_relaxed);
+
+        meter.beginSlice (slice.frames);
+        gainComputer.advance (slice.frames);
+        mix.advance (slice.frames);
+
+        gatherDetectorInput (slice, detectorCount == 1 ? settings.detectorGain[0] : 1.0f);
+        meter.addDetectorInput (detectorInput);
+
+        if (detectsWhileListening || ! listening)
+            detect<detectorCount> (slice, meter);
+
+        if (listening)
+            playDetectorInput (slice, meter);
+        else if (midSide)
+            applyMidSide (slice, computeGains (slice, meter), meter);
+        else
+            applyPerChannel (slice, computeGains (slice, meter), meter);
+    }
+
+    meter.finish();
+}
+
+bool DynamicsEngine::isMidSide (const Chunk& chunk) const
+{
+    return midSideActive && chunk.main.size() == 2 && chunk.detector.size() == 2;
+}
+
+bool DynamicsEngine::beginChunk (const Chunk& chunk)
+{
+    if (std::max (chunk.main.size(), chunk.detector.size()) > channelCapacity)
+    {
+        jassertfalse; // Call setChannelCapacity when the layout changes.
+        return false;
+    }
+
+    mainDelay.setChannelsInUse (chunk.detector.empty() ? 0 : chunk.main.size());
+
+    for (std::size_t i = 0; i < detectors.size(); ++i)
+        detectors[i].update (settings.detectors[i], settings.delayFrames, chunk.detector.size());
+
+    if (chunk.detector.empty() || chunk.numFrames <= 0)
+        return false;
+
+    gainComputer.updateMakeupAndLimits (settings);
+    gainComputer.updateGainCurves (settings);
+    mix.setTarget (settings.mix);
+    sideLevel.setTarget (settings.sideLevel);
+
+    for (std::size_t channel = 0; channel < chunk.main.size(); ++channel)
+        if (const auto& entry = settings.levelEntries[channel]; entry.flag)
+            channelLevels[channel].setTarget (entry.level);
+
+    return true;
+}
+
+void DynamicsEngine::gatherDetectorInput (const Slice& slice, float gain)
+{
+    const auto extent = slice.detectorExtent();
+
+    for (std::size_t channel = 0; channel < extent.channels; ++channel)
+        scale (slice.detector (channel), settings.channelDetectorGain[channel], detectorInput[channel], slice.frames);
+
+    if (slice.midSide)
+    {
+        encodeMidSide (detectorInput[0], detectorInput[1], slice.frames);
+        scale (detectorInput[1].data(), settings.sideDetectorGain, detectorInput[1], slice.frames);
+    }
+
+    if (! juce::exactlyEqual (gain, 1.0f))
+        for (auto& block : std::span (detectorInput).first (extent.channels))
+            scale (block.data(), gain, block, slice.frames);
+
+    if (settings.filterssc)
+        sideChainFilter.process (detectorInput, detectorInput, extent);
+}
+
+template <std::size_t detectorCount, typename Meter>
+void DynamicsEngine::detect (const Slice& slice, Meter& meter)
+{
+    const auto extent = slice.detectorExtent();
+
+    if constexpr (detectorCount == 1)
+    {
+        detectors[0].process (detectorInput, 1.0f, levels, extent);
+    }
+    else
+    {
+        for (std::size_t i = 0; i < detectorCount; ++i)
+            detectors[i].process (detectorInput, settings.detectorGain[i], envelopes[i], extent);
+
+        const auto& [first, second, third] = envelopes;
+
+        for (std::size_t channel = 0; channel < extent.channels; ++channel)
+            for (std::size_t frame = 0; frame < extent.frames; ++frame)
+                levels[channel][frame] =
+                    std::max ({ third[channel][frame], second[channel][frame], first[channel][frame] });
+
+        meter.addEnvelopes (envelopes, levels);
+    }
+
+    meter.addLevels (levels);
+}
+
+template <typename Meter>
+std::size_t DynamicsEngine::computeGains (const Slice& slice, Meter& meter)
+{
+    const bool onePerMainChannel = slice.chunk.main.size() == slice.chunk.detector.size();
+    const float link = onePerMainChannel ? settings.link : 1.0f;
+    const Extent gains { linkLevels (levels, slice.detectorExtent(), link, settings.peakmode), slice.frames };
+
+    gainComputer.levelsToDecibelGains (levels, gains);
+    meter.addGains (levels, gains.channels);
+    GainComputer::decibelsToGains (levels, gains);
+    return gains.channels;
+}
+
+void DynamicsEngine::delayMain (std::size_t channel, const float* input, float* output, std::size_t numFrames)
+{
+    mainDelay.process (channel, input, output, numFrames,
+                       static_cast<std::size_t> (std::max (0, settings.delayFrames)));
+}
+
+const Blocks& DynamicsEngine::selectBand (const Slice& slice)
+{
+    if (! settings.filt)
+        return dry;
+
+    mainFilter.process (dry, band, slice.mainExtent());
+    return band;
+}
+
+template <typename Meter>
+void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter)
+{
+    const auto [numChannels, numFrames] = slice.mainExtent();
+
+    for (std::size_t channel = 0; channel < numChannels; ++channel)
+        delayMain (channel, slice.main (channel), dry[channel].data(), numFrames);
+
+    const Blocks& selected = selectBand (slice);
+    const Block& mixes = mix.getValues();
+
+    for (std::size_t channel = 0; channel < numChannels; ++channel)
+    {
+        const Block& gain = levels[gainCount == 1 ? 0 : channel];
+        const Block& level =
+            settings.levelEntries[channel].flag ? channelLevels[channel].advance (numFrames) : unityLevel;
+        float* const output = slice.main (channel);
+        Block wetBand, wet;
+
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+        {
+            wetBand[frame] = selected[channel][frame] * gain[frame] * level[frame];
+            wet[frame] = wetBand[frame] + dry[channel][frame] - selected[channel][frame];
+            output[frame] = blend (wet[frame], dry[channel][frame], mixes[frame]);
+        }
+
+        meter.addOutput (channel, wetBand, wet);
+    }
+}
+
+template <typename Meter>
+void DynamicsEngine::applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter)
+{
+    const std::size_t numFrames = slice.frames;
+    std::array<Block, 2> leftRight, wet;
+
+    for (std::size_t channel = 0; channel < 2; ++channel)
+    {
+        delayMain (channel, slice.main (channel), leftRight[channel].data(), numFrames);
+        std::copy_n (leftRight[channel].begin(), numFrames, dry[channel].begin());
+    }
+
+    encodeMidSide (dry[0], dry[1], numFrames);
+    const Blocks& selected = selectBand (slice);
+
+    for (std::size_t channel = 0; channel < 2; ++channel)
+    {
+        const Block& gain = levels[gainCount == 1 ? 0 : channel];
+        const Block& level = channel == 1 ? sideLevel.advance (numFrames) : unityLevel;
+
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+            wet[channel][frame] = selected[channel][frame] * gain[frame] * level[frame]
+                                  + (dry[channel][frame] - selected[channel][frame]);
+    }
+
+    decodeMidSide (wet[0], wet[1], numFrames);
+    meter.addMidSideOutput (wet[0].data(), wet[1].data());
+
+    for (std::size_t channel = 0; channel < 2; ++channel)
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+            slice.main (channel)[frame] =
+                blend (wet[channel][frame], leftRight[channel][frame], mix.getValues()[frame]);
+}
+
+template <typename Meter>
+void DynamicsEngine::playDetectorInput (const Slice& slice, Meter& meter)
+{
+    const std::size_t numChannels = slice.chunk.main.size();
+    const bool onePerMainChannel = numChannels == slice.chunk.detector.size();
+
+    if (slice.midSide)
+        decodeMidSide (detectorInput[0], detectorInput[1], slice.frames);
+    else if (! onePerMainChannel)
+        averageChannels (detectorInput, slice.detectorExtent());
+
+    for (std::size_t channel = 0; channel < numChannels; ++channel)
+        delayMain (channel, detectorInput[onePerMainChannel ? channel : 0].data(), slice.main (channel), slice.frames);
+
+    if (slice.midSide)
+        meter.addMidSideOutput (slice.main (0), slice.main (1));
+}
+} // namespace QP

@@ -1,0 +1,149 @@
+// Filters and detectors feed back from frame to frame, so they are vectorised across channels, one in each lane.
+// Highway includes this header once for every target, hence the toggling guard.
+#if defined(QP_LANES_INL_H) == defined(HWY_TARGET_TOGGLE)
+    #ifdef QP_LANES_INL_H
+        #undef QP_LANES_INL_H
+    #else
+        #define QP_LANES_INL_H
+    #endif
+
+    #include "kernel/dsp/Block.h"
+
+    #include <algorithm>
+    #include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace QP::HWY_NAMESPACE
+{
+namespace hn = hwy::HWY_NAMESPACE;
+
+/// As many neighbouring channels as a vector of tag `D` has lanes; the last group of a chunk may use fewer.
+template <typename D>
+class LaneGroup
+{
+public:
+    using Vector = hn::Vec<D>;
+    using CountTag = hn::RebindToSigned<D>;
+    using Counts = hn::Vec<CountTag>;
+
+    static constexpr D d {};
+    static constexpr std::size_t width = hn::MaxLanes (d);
+
+    LaneGroup (std::size_t firstChannel, std::size_t numChannels)
+        : first (firstChannel), used (std::min (width, numChannels - firstChannel))
+    {
+    }
+
+    HWY_INLINE Vector load (const PerChannel<float>& state) const { return hn::Load (d, &state[first]); }
+    HWY_INLINE Counts load (const PerChannel<int>& state) const { return hn::Load (CountTag {}, &state[first]); }
+
+    /// Stores 0 for NaN and infinity, which would otherwise feed back for ever. Unused lanes keep their state.
+    HWY_INLINE void store (Vector value, PerChannel<float>& state) const
+    {
+        const auto finite = hn::IfThenElseZero (hn::IsFinite (value), value);
+        hn::Store (hn::IfThenElse (hn::FirstN (d, used), finite, load (state)), d, &state[first]);
+    }
+
+    HWY_INLINE void store (Counts value, PerChannel<int>& state) const
+    {
+        hn::Store (hn::IfThenElse (hn::FirstN (CountTag {}, used), value, load (state)), CountTag {}, &state[first]);
+    }
+
+    /// Passes frame after frame through `step`. `input` may be `output`.
+    template <typename Step>
+    HWY_INLINE void run (const Blocks& input, Blocks& output, std::size_t numFrames, Step& step) const
+    {
+        const Block* const in = &input[first];
+        Block* const out = &output[first];
+
+        if constexpr (width == 1)
+        {
+            for (std::size_t frame = 0; frame < numFrames; ++frame)
+                hn::Store (step (hn::Load (d, in->data() + frame)), d, out->data() + frame);
+        }
+        else
+        {
+            for (std::size_t frame = 0; frame < numFrames; frame += 4)
+            {
+                auto v0 = loadRow (d, in, frame), v1 = loadRow (d, in + 1, frame);
+                auto v2 = loadRow (d, in + 2, frame), v3 = loadRow (d, in + 3, frame);
+                transpose (v0, v1, v2, v3);
+
+                v0 = step (v0);
+
+                if (frame + 1 < numFrames)
+                    v1 = step (v1);
+                if (frame + 2 < numFrames)
+                    v2 = step (v2);
+                if (frame + 3 < numFrames)
+                    v3 = step (v3);
+
+                transpose (v0, v1, v2, v3);
+                storeRow (d, v0, out, frame);
+                storeRow (d, v1, out + 1, frame);
+                storeRow (d, v2, out + 2, frame);
+                storeRow (d, v3, out + 3, frame);
+            }
+        }
+    }
+
+private:
+    /// A row holds four frames of every fourth channel.
+    template <typename Tag>
+    static HWY_INLINE hn::Vec<Tag> loadRow (Tag tag, const Block* channel, std::size_t frame)
+    {
+        if constexpr (constexpr auto lanes = hn::MaxLanes (Tag {}); lanes == 4)
+            return hn::Load (tag, channel->data() + frame);
+        else
+            return Combine (tag, loadRow (hn::Half<Tag> {}, channel + lanes / 2, frame),
+                            loadRow (hn::Half<Tag> {}, channel, frame));
+    }
+
+    template <typename Tag>
+    static HWY_INLINE void storeRow (Tag tag, hn::Vec<Tag> row, Block* channel, std::size_t frame)
+    {
+        if constexpr (constexpr auto lanes = hn::MaxLanes (Tag {}); lanes == 4)
+        {
+            hn::Store (row, tag, channel->data() + frame);
+        }
+        else
+        {
+            const hn::Half<Tag> half;
+            storeRow (half, LowerHalf (half, row), channel, frame);
+            storeRow (half, UpperHalf (half, row), channel + lanes / 2, frame);
+        }
+    }
+
+    /// Turns four rows into four frames and back, each 4 x 4 square on its own.
+    static HWY_INLINE void transpose (Vector& v0, Vector& v1, Vector& v2, Vector& v3)
+    {
+        const auto low02 = InterleaveLower (d, v0, v2), high02 = InterleaveUpper (d, v0, v2);
+        const auto low13 = InterleaveLower (d, v1, v3), high13 = InterleaveUpper (d, v1, v3);
+        v0 = InterleaveLower (d, low02, low13);
+        v1 = InterleaveUpper (d, low02, low13);
+        v2 = InterleaveLower (d, high02, high13);
+        v3 = InterleaveUpper (d, high02, high13);
+    }
+
+    std::size_t first, used;
+};
+
+/// Calls `process` with each group. Up to four last channels, stereo above all, take the narrowest vector.
+template <typename Process>
+HWY_INLINE void forEachLaneGroup (std::size_t numChannels, const Process& process)
+{
+    using Wide = LaneGroup<hn::CappedTag<float, 16>>;
+    using Narrow = LaneGroup<hn::CappedTag<float, 4>>;
+
+    std::size_t first = 0;
+
+    for (; first + Narrow::width < numChannels; first += Wide::width)
+        process (Wide (first, numChannels));
+
+    if (first < numChannels)
+        process (Narrow (first, numChannels));
+}
+} // namespace QP::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#endif

@@ -1,0 +1,69 @@
+#include "kernel/dsp/Linker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace QP
+{
+namespace
+{
+/// Folds all channels into one value a frame. Sums are folded in double, so that their order does not show.
+template <typename Value, typename Combine>
+std::array<Value, blockFrames> fold (const Blocks& levels, Extent extent, Combine combine)
+{
+    std::array<Value, blockFrames> result;
+    std::copy_n (levels[0].begin(), extent.frames, result.begin());
+
+    for (std::size_t channel = 1; channel < extent.channels; ++channel)
+        for (std::size_t frame = 0; frame < extent.frames; ++frame)
+            result[frame] = combine (result[frame], levels[channel][frame]);
+
+    return result;
+}
+
+Block commonLevel (const Blocks& levels, Extent extent, float peakMode)
+{
+    const float averageWeight = 1.0f - std::abs (2.0f * peakMode - 1.0f);
+    const float extremeWeight = 1.0f - averageWeight;
+    const auto count = static_cast<float> (extent.channels);
+
+    const auto sum = fold<double> (levels, extent, [] (double a, double b) { return a + b; });
+    Block common;
+
+    for (std::size_t frame = 0; frame < extent.frames; ++frame)
+        common[frame] = averageWeight * (static_cast<float> (sum[frame]) / count);
+
+    if (extremeWeight > 0.0f)
+    {
+        const auto extreme = peakMode < 0.5f
+                                 ? fold<float> (levels, extent, [] (float a, float b) { return a < b ? a : b; })
+                                 : fold<float> (levels, extent, [] (float a, float b) { return a > b ? a : b; });
+
+        for (std::size_t frame = 0; frame < extent.frames; ++frame)
+            common[frame] += extremeWeight * extreme[frame];
+    }
+
+    return common;
+}
+} // namespace
+
+std::size_t linkLevels (Blocks& levels, Extent extent, float amount, float peakMode)
+{
+    if (amount <= 0.0f)
+        return extent.channels;
+
+    const Block common = commonLevel (levels, extent, peakMode);
+
+    if (amount >= 1.0f)
+    {
+        std::copy_n (common.begin(), extent.frames, levels[0].begin());
+        return 1;
+    }
+
+    for (std::size_t channel = 0; channel < extent.channels; ++channel)
+        for (std::size_t frame = 0; frame < extent.frames; ++frame)
+            levels[channel][frame] = (1.0f - amount) * levels[channel][frame] + common[frame] * amount;
+
+    return extent.channels;
+}
+} // namespace QP
