@@ -109,13 +109,15 @@ public:
 
     juce::Rectangle<float> nineSliceCentre; ///< Sheet pixels; all zero: the sprite is not sliced.
 
-    GUILabel* label = nullptr; ///< "<name>_label_", when there is a label target or no sprite.
+    ElementPointer<GUILabel> label; ///< "<name>_label_", when there is a label target or no sprite.
     std::unique_ptr<Hint> hint;
 
 private:
     void createLabel();
     void createBackgroundDrawing();
     void remakeFrameImages();
+    void setComponentColour (int index, juce::Colour);
+    GUIElementDescriptor describeChild (const juce::String& suffix, int layerOffset) const;
 
     void handleClick (const juce::MouseEvent& lastMouseDown);
     void editParameter (float normalised);
@@ -130,11 +132,11 @@ private:
     const int frameMode;
     const ImageReference labelTarget;
     const juce::String labelAreaName;
-    std::function<void (GUIButton&)> configurator;
+    Configurator<GUIButton> configure;
 
     std::unique_ptr<MyButton> button;
     std::unique_ptr<ButtonSprite> sprite; ///< Only with OpenGL.
-    GUIDrawing* backgroundDrawing = nullptr;
+    ElementPointer<GUIDrawing> backgroundDrawing;
     AudioParameter* parameter = nullptr;
     std::function<bool()> stateFunction;
 
@@ -144,7 +146,7 @@ private:
     std::vector<juce::String> labelLines;
     float alpha = 1.0f;
 
-    bool glLabel = false;
+    bool glLabel = false; ///< The label is drawn through a component target.
     bool shownState = false;
     bool stateApplied = false;
     juce::Rectangle<int> frameImageSize; ///< Physical pixels for which the inner button's images were made.

@@ -27,7 +27,7 @@ public:
 
     GUISlider (const SliderDescriptor&, PluginEditorCommons*);
 
-    /// Finishes an edit that is still open. The value text and the pop-up belong to the editor and stay.
+    /// Finishes an edit that is still open. The value text and the pop-up leave the editor with the slider.
     ~GUISlider() override;
 
     /// Takes over the mappings, steps and value of the processor's parameter; a negative index unbinds.
@@ -69,8 +69,8 @@ public:
     /// A disabled slider lets the mouse through and still follows its value. Cheap when the state is unchanged.
     void setEnabled (bool enabled, bool updateText, float disabledAlpha);
     void setEnabled (bool enabled) override;
-    bool isEnabled() const;
-    void setAlpha (float alpha);
+    bool isEnabled() const { return enabledState; }
+    void setAlpha (float newAlpha);
 
     /// Rounds a number to at most so many decimals; adds no zeros.
     static juce::String formatValue (const juce::String& number, int numDecimals);
@@ -101,7 +101,7 @@ public:
     Sender<int> thumbEntered, thumbExited;
     Sender<> doubleClicked; ///< After the reset.
 
-    /// (image, area, scale), with the render lock held, when an image reference names a component target.
+    /// (clear image, area, scale) whenever the value is shown, if an image reference names a component target.
     Sender<juce::Image&, juce::Rectangle<int>, float> drawIntoTarget;
 
     int decimals = 0;
@@ -116,11 +116,11 @@ public:
     std::function<void()> popupTick; ///< Called by every update while the pop-up element is shown.
 
     /// The pop-up element's offset from the slider, and its size.
-    std::function<juce::Rectangle<int> (const std::vector<const AlignerReference*>&)> popupArea;
+    std::function<juce::Rectangle<int> (const LayoutReferences&)> popupArea;
 
-    GUITextField* textField = nullptr;   ///< "<name>__textField"; null with `useJuceSlider`.
-    GUIViewport* popupElement = nullptr; ///< "<name>popup"; null without `withPopup`.
-    std::unique_ptr<GSlider> gslider;    ///< Made by init(); null with `useJuceSlider`.
+    ElementPointer<GUITextField> textField;   ///< "<name>__textField"; null with `useJuceSlider`.
+    ElementPointer<GUIViewport> popupElement; ///< "<name>popup"; null without `withPopup`.
+    std::unique_ptr<GSlider> gslider;         ///< Made by init(); null with `useJuceSlider`.
     std::unique_ptr<Hint> hint;
 
 private:
@@ -131,19 +131,20 @@ private:
     void createPopupElement();
     void initTextEntry();
 
-    void storeValue (int thumb, float& plain);
+    float storeValue (int thumb, float plain);
     void showValue (float plain);
     void showParameterValue();
+    void showGetterValue (int thumb, float plain);
     void pollParameter();
     void pollGetter();
     juce::String getValueText (float plain) const;
-    juce::Component* getMainComponent() const;
 
     /// An edit is one host gesture and one undo step, however many values it goes through.
     void beginEdit();
     void endEdit();
     void commitValue (float plain);
     void resetThumb (int thumb);
+    void showTextAgain();
 
     juce::Range<float> getPlainRange() const;
     juce::String extractNumber (const juce::String& text) const;
@@ -151,7 +152,7 @@ private:
     void typedTextChanged (juce::TextEditor&);
     void typingEnded (const juce::String& text);
 
-    std::function<void (GUISlider&)> configure;
+    Configurator<GUISlider> configure;
     std::unique_ptr<JuceControls> juceControls;
     std::unique_ptr<Meshes> meshes;
 
@@ -162,6 +163,8 @@ private:
     std::vector<float> lastPolledValues { 0.0f }; ///< Plain from the getter, normalised from a parameter.
     int steps = 0;                                ///< n > 0: the value has n + 1 positions.
     int style = SliderStyle::verticalDrag;
+    float alpha = 1.0f;
+    bool enabledState = true;
     bool editOpen = false;
     bool typingCancelled = false;
 

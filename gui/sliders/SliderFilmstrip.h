@@ -36,7 +36,6 @@ struct SliderFilmstrip
     int framesPerColumn = 1; ///< Frames run top to bottom, columns left to right.
     int repeat = 1;          ///< How many times the strip is run through.
     int kind = always;
-    int meshIndex = -1; ///< The strip's place among the meshes of its group; -1 before it has one.
     int direction = sprite;
     float startAngle = 0.0f; ///< Radians at value 0. Angles short of a full turn use only that share of the frames.
     float endAngle = juce::MathConstants<float>::twoPi;
