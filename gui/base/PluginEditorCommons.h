@@ -100,7 +100,7 @@ public:
     const OpenGLElementList& getOpenGLElements() const { return openGLElements; }
     bool isBuilt() const { return guiBuilt; }
 
-    /// Runs a task after the current event, unless the editor is gone by then.
+    /// Runs a task after the current event, unless the editor is gone by then. Any thread.
     void post (std::function<void()> task);
 
     //==============================================================================
@@ -147,7 +147,7 @@ public:
     int getControlParameterIndex (juce::Component&) override;
     void setControlHighlight (ParameterControlHighlightInfo) override;
 
-    /// The editor's size. Any thread.
+    /// The state is the editor's size. A stored one that is not positive is ignored.
     std::vector<ParameterSetEntry> getState (bool forSnapshot) final;
     void setState (PluginStateHandler&, bool fromSnapshot) final;
 
@@ -171,8 +171,9 @@ public:
 protected:
     virtual void rebuildGUIDescription() = 0;
 
-    /// Stops the timer, waits for the frame in progress and closes the context, for good. The product editor's
-    /// destructor calls it first, holding no lock, so that the render thread never meets a half-destroyed editor.
+    /// Stops the timer, leaves the plug-in's state, waits for the frame in progress and closes the context, for good.
+    /// The product editor's destructor calls it first, holding no lock, so that neither the render thread nor a host
+    /// that is saving meets a half-destroyed editor.
     void stopRendering();
 
     /// `stopRendering`, then destroys the widgets and the layers.
@@ -195,8 +196,8 @@ private:
     void attachContext();
     void refresh();
 
+    const SafePointer<juce::Component> weakThis { this }; ///< Made once here, so that any thread can copy it.
     bool guiBuilt = false;
-    int maxLayer = 0;
     float lastScale = 0.1f; ///< Unlike any real scale, so that the first refresh lays everything out.
 
     std::atomic<float> scaleFactor { 1.0f };

@@ -22,13 +22,15 @@ public:
     };
 
     explicit TargetArea (GUIElement& widget) : WidgetMesh (widget) {}
-    ~TargetArea() override;
 
     /// Reserves `area.area`, twice the logical size, in the target named `area.imageSet`, in place of an earlier
     /// area. False if the widget does not use OpenGL or there is no such target.
     bool create (const ImageReference& area, const Options&);
     bool create (const ImageReference& area) { return create (area, Options {}); }
     void reset();
+
+    /// Reserves another size, again twice the logical one. Paint afterwards.
+    void setAreaSize (int width, int height);
 
     /// Replaces the picture by what `painter` draws, in logical pixels, on a transparent ground.
     void paint (const std::function<void (juce::Graphics&)>& painter);

@@ -29,6 +29,7 @@ public:
 
     /// The layout function gets no references and gives the content's size.
     void layout() override;
+    void attachToParent() override;
     void update() override;
     juce::Component* getComponent() override { return &content; }
 

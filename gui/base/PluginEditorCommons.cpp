@@ -1,0 +1,100 @@
+// The editor's life, and what it has to say to the processor and the host.
+
+#include "gui/base/PluginEditorCommons.h"
+
+#include "framework/AudioKernelCommons.h"
+#include "framework/PluginProcessorCommons.h"
+#include "gl/OpenGLElement.h"
+#include "gui/base/ResizeCorner.h"
+
+namespace OV
+{
+namespace
+{
+constexpr auto sizeKey = "PluginEditorResolution";
+constexpr auto widthPath = "width", heightPath = "height";
+} // namespace
+
+PluginEditorCommons::PluginEditorCommons (PluginProcessorCommons& owner)
+    : juce::AudioProcessorEditor (owner), processor (&owner)
+{
+    const std::scoped_lock lock (*processor->getAudioKernel()->getLock());
+    processor->editorOpenQuery.connect (this, [] (bool& isOpen) { isOpen = true; });
+}
+
+PluginEditorCommons::~PluginEditorCommons()
+{
+    tearDown();
+
+    {
+        const std::scoped_lock lock (*processor->getAudioKernel()->getLock());
+        processor->editorOpenQuery.disconnect (this, true);
+    }
+
+    processor->editorBounds = getLocalBounds();
+}
+
+void PluginEditorCommons::tearDown()
+{
+    stopRendering();
+    closing = true;
+
+    // No lock is held here, so a widget is free to take the kernel's. One at a time, so that it finds a whole map.
+    while (! elements.empty())
+        elements.extract (elements.begin());
+
+    openGLElements.clear();
+}
+
+void PluginEditorCommons::post (std::function<void()> task)
+{
+    juce::MessageManager::callAsync (
+        [editor = weakThis, run = std::move (task)]
+        {
+            if (editor != nullptr)
+                run();
+        });
+}
+
+void PluginEditorCommons::setScaleFactor (float newScale)
+{
+    scaleFactor = newScale;
+    juce::AudioProcessorEditor::setScaleFactor (newScale);
+    resized();
+}
+
+int PluginEditorCommons::getControlParameterIndex (juce::Component& control)
+{
+    for (const auto& [name, element] : elements)
+        if (std::ranges::count (element->components, &control) > 0)
+            return element->getParameterIndex (&control);
+
+    return -1;
+}
+
+void PluginEditorCommons::setControlHighlight (ParameterControlHighlightInfo info)
+{
+    const auto colour = info.isHighlighted ? info.suggestedColour : juce::Colours::transparentBlack;
+
+    for (const auto& [name, element] : elements)
+        for (auto* component : element->components)
+            if (element->onHighlight && element->getParameterIndex (component) == info.parameterIndex)
+                element->onHighlight (colour);
+}
+
+std::vector<ParameterSetEntry> PluginEditorCommons::getState (bool)
+{
+    const auto size = getLogicalSize();
+    return { { sizeKey, { widthPath }, juce::String (size.x) }, { sizeKey, { heightPath }, juce::String (size.y) } };
+}
+
+void PluginEditorCommons::setState (PluginStateHandler& handler, bool)
+{
+    // The size belongs to the main set, whichever snapshot is being restored.
+    const auto width = handler.find (false, sizeKey, { widthPath }).value.getIntValue();
+    const auto height = handler.find (false, sizeKey, { heightPath }).value.getIntValue();
+
+    if (width > 0 && height > 0)
+        setSize (width, height);
+}
+} // namespace OV

@@ -1,0 +1,151 @@
+#include "tests/support/EditorWindow.h"
+
+namespace
+{
+constexpr juce::Point windowPosition { 200, 150 };
+constexpr int dragSteps = 4;
+
+/// A refresh follows a frame, the next frame draws it, and its picture is up when the one after that has begun.
+constexpr int framesToSettle = 4;
+
+void require (const std::function<bool()>& condition, const char* failure)
+{
+    if (! TestDesktop::waitUntil (condition, 60000))
+        throw std::runtime_error (failure);
+}
+} // namespace
+
+EditorWindow::EditorWindow (juce::AudioProcessor& processor, float scale)
+    : editor (&dynamic_cast<OV::PluginEditorCommons&> (*processor.createEditorIfNeeded()))
+{
+    moveMouseAway();
+    setOpaque (true);
+    setTopLeftPosition (windowPosition);
+
+    editor->setScaleFactor (scale);
+    addAndMakeVisible (*editor);
+    childBoundsChanged (editor.get());
+    show();
+}
+
+EditorWindow::~EditorWindow()
+{
+    editor->getAudioProcessor()->editorBeingDeleted (editor.get());
+    editor.reset();
+}
+
+void EditorWindow::show()
+{
+    addToDesktop (0);
+    setVisible (true);
+    toFront (true);
+    require ([this] { return getPeer()->isFocused(); }, "The window did not get the focus");
+    settle();
+}
+
+void EditorWindow::childBoundsChanged (juce::Component* child)
+{
+    const auto size = child->getBoundsInParent();
+    setSize (size.getWidth(), size.getHeight());
+}
+
+void EditorWindow::waitForFrames (int count)
+{
+    const auto wanted = editor->getFrameCount() + (std::uint64_t) count;
+    require ([&] { return editor->getFrameCount() >= wanted; }, "The editor draws no frames");
+}
+
+void EditorWindow::settle()
+{
+    TestDesktop::handlePendingEvents();
+
+    if (editor->useOpenGL)
+        waitForFrames (framesToSettle);
+}
+
+void EditorWindow::setScale (float scale)
+{
+    editor->setScaleFactor (scale);
+    settle();
+}
+
+void EditorWindow::recreateContext()
+{
+    setVisible (false);
+    removeFromDesktop();
+    show();
+}
+
+juce::Image EditorWindow::capture()
+{
+    return capture (editor->getLocalBounds());
+}
+
+juce::Image EditorWindow::capture (juce::Rectangle<int> area)
+{
+    settle();
+
+    const auto pixels = getLocalArea (editor.get(), area.toFloat()).toNearestIntEdges();
+
+    return editor->useOpenGL ? TestDesktop::capture (pixels + getScreenPosition())
+                             : TestDesktop::capture (*this).getClippedImage (pixels);
+}
+
+juce::Colour EditorWindow::getPixel (juce::Point<int> point)
+{
+    return capture ({ point.x, point.y, 2, 2 }).getPixelAt (0, 0);
+}
+
+juce::Point<int> EditorWindow::toScreen (const Spot& spot) const
+{
+    if (const auto* point = std::get_if<juce::Point<int>> (&spot.where))
+        return editor->localPointToGlobal (point->toFloat()).roundToInt();
+
+    const auto* name = std::get_if<juce::String> (&spot.where);
+    const auto* component =
+        name != nullptr ? get (*name).components.at (0) : std::get<const juce::Component*> (spot.where);
+
+    return component->localPointToGlobal (component->getLocalBounds().getCentre().toFloat()).roundToInt();
+}
+
+void EditorWindow::moveMouse (const Spot& spot)
+{
+    TestDesktop::moveMouse (toScreen (spot));
+}
+
+void EditorWindow::moveMouseAway()
+{
+    TestDesktop::moveMouse (windowPosition / 2);
+}
+
+void EditorWindow::click (const Spot& spot, TestDesktop::Button button)
+{
+    moveMouse (spot);
+    TestDesktop::click (button);
+}
+
+void EditorWindow::doubleClick (const Spot& spot)
+{
+    moveMouse (spot);
+    TestDesktop::doubleClick();
+}
+
+void EditorWindow::turnWheel (const Spot& spot, int notches)
+{
+    moveMouse (spot);
+    TestDesktop::turnWheel (notches);
+}
+
+void EditorWindow::drag (const Spot& from, juce::Point<int> distance)
+{
+    const auto start = toScreen (from);
+    const auto travel = distance.toFloat().transformedBy (editor->getTransform());
+
+    TestDesktop::moveMouse (start);
+    TestDesktop::pressMouse();
+
+    for (int step = 1; step <= dragSteps; ++step)
+        TestDesktop::moveMouse (start + (travel * (float) step / (float) dragSteps).roundToInt());
+
+    TestDesktop::releaseMouse();
+}

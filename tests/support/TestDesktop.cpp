@@ -1,0 +1,251 @@
+#include "tests/support/TestDesktop.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace TestDesktop
+{
+namespace
+{
+constexpr unsigned wheelUpButton = 4, wheelDownButton = 5;
+constexpr int generousDoubleClickMs = 2000;
+
+/// A press on something that is not one of our windows is never reported.
+constexpr int pressTimeoutMs = 2000;
+
+/// A connection of our own, so that the events reach JUCE the way a user's do.
+Display* display()
+{
+    static const std::unique_ptr<Display, decltype (&XCloseDisplay)> connection (XOpenDisplay (nullptr), XCloseDisplay);
+
+    if (connection == nullptr)
+        throw std::runtime_error ("No X display: run the test through tools/with-display");
+
+    return connection.get();
+}
+
+void sendButton (unsigned button, bool down)
+{
+    XTestFakeButtonEvent (display(), button, down, CurrentTime);
+    handlePendingEvents();
+}
+
+/// The window manager sees a press first, and passes it on in its own time.
+void sendButtonAndWait (Button button, bool down)
+{
+    sendButton ((unsigned) button, down);
+    std::ignore = waitUntil ([down] { return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() == down; },
+                             pressTimeoutMs);
+    handlePendingEvents();
+}
+
+void sendKey (unsigned code, bool down)
+{
+    XTestFakeKeyEvent (display(), code, down, CurrentTime);
+}
+
+unsigned codeOf (KeySym symbol)
+{
+    const auto code = XKeysymToKeycode (display(), symbol);
+
+    if (code == 0)
+        throw std::invalid_argument ("The keyboard has no such key");
+
+    return code;
+}
+
+/// Press and release travel together, or a slow handler would make the key repeat.
+void strike (unsigned code)
+{
+    sendKey (code, true);
+    sendKey (code, false);
+    handlePendingEvents();
+}
+} // namespace
+
+bool waitUntil (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounterHiRes() > deadline)
+            return false;
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    }
+
+    return true;
+}
+
+void handlePendingEvents()
+{
+    // By the second round the server has written to JUCE's connection, and JUCE has run what its handlers posted.
+    for (int round = 0; round < 2; ++round)
+    {
+        XSync (display(), False);
+
+        const auto delivered = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([delivered] { *delivered = true; });
+        std::ignore = waitUntil ([&] { return *delivered; });
+    }
+}
+
+void moveMouse (juce::Point<int> position)
+{
+    XTestFakeMotionEvent (display(), DefaultScreen (display()), position.x, position.y, CurrentTime);
+    handlePendingEvents();
+}
+
+void pressMouse (Button button)
+{
+    juce::MouseEvent::setDoubleClickTimeout (0);
+    sendButtonAndWait (button, true);
+}
+
+void releaseMouse (Button button)
+{
+    sendButtonAndWait (button, false);
+}
+
+void click (Button button)
+{
+    pressMouse (button);
+    releaseMouse (button);
+}
+
+void doubleClick()
+{
+    click();
+    juce::MouseEvent::setDoubleClickTimeout (generousDoubleClickMs);
+    sendButtonAndWait (Button::left, true);
+    releaseMouse();
+}
+
+void turnWheel (int notches)
+{
+    for (int i = 0; i < std::abs (notches); ++i)
+        for (const auto down : { true, false })
+            sendButton (notches > 0 ? wheelUpButton : wheelDownButton, down);
+}
+
+void pressKey (const char* name)
+{
+    strike (codeOf (XStringToKeysym (name)));
+}
+
+void typeText (const juce::String& text)
+{
+    for (const auto character : text)
+    {
+        const auto symbol = (KeySym) character;
+        const auto code = codeOf (symbol);
+        std::optional<HeldKey> shift;
+
+        if (XkbKeycodeToKeysym (display(), (KeyCode) code, 0, 0) != symbol)
+            shift.emplace ("Shift_L");
+
+        strike (code);
+    }
+}
+
+HeldKey::HeldKey (const char* name) : code (codeOf (XStringToKeysym (name)))
+{
+    sendKey (code, true);
+    handlePendingEvents();
+}
+
+HeldKey::~HeldKey()
+{
+    sendKey (code, false);
+    handlePendingEvents();
+}
+
+juce::Image capture (juce::Rectangle<int> area)
+{
+    const auto destroy = [] (XImage* image) { XDestroyImage (image); };
+    const std::unique_ptr<XImage, decltype (destroy)> shot (
+        XGetImage (display(), DefaultRootWindow (display()), area.getX(), area.getY(), (unsigned) area.getWidth(),
+                   (unsigned) area.getHeight(), AllPlanes, ZPixmap));
+    if (shot == nullptr)
+        throw std::out_of_range ("Not on the screen: " + area.toString().toStdString());
+
+    juce::Image picture (juce::Image::ARGB, area.getWidth(), area.getHeight(), false, juce::SoftwareImageType());
+    const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::writeOnly);
+
+    for (int y = 0; y < pixels.height; ++y)
+    {
+        auto* row = reinterpret_cast<juce::uint32*> (pixels.getLinePointer (y));
+
+        for (int x = 0; x < pixels.width; ++x)
+            row[x] = (juce::uint32) XGetPixel (shot.get(), x, y) | 0xff000000u;
+    }
+
+    return picture;
+}
+
+juce::Image capture (juce::Component& component)
+{
+    auto* peer = component.getPeer();
+
+    if (peer == nullptr)
+        throw std::logic_error ("The component has no window");
+
+    const auto isMapped = [peer]
+    {
+        XWindowAttributes attributes {};
+        XGetWindowAttributes (display(), (Window) peer->getNativeHandle(), &attributes);
+        return attributes.map_state == IsViewable;
+    };
+
+    std::ignore = waitUntil (isMapped);
+    handlePendingEvents();
+
+    // JUCE holds a repaint back until the server has confirmed the one before.
+    for (int round = 0; round < 3; ++round)
+    {
+        component.repaint();
+        peer->performAnyPendingRepaintsNow();
+        std::ignore = juce::Desktop::getMousePosition(); // a round trip on JUCE's connection
+        handlePendingEvents();
+    }
+
+    return capture (peer->getAreaCoveredBy (component) + peer->getBounds().getPosition());
+}
+
+bool isNear (juce::Colour a, juce::Colour b, int tolerance)
+{
+    return std::max ({ std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                       std::abs (a.getBlue() - b.getBlue()), std::abs (a.getAlpha() - b.getAlpha()) })
+           <= tolerance;
+}
+
+juce::Rectangle<int> findColour (const juce::Image& picture, juce::Colour colour, int tolerance)
+{
+    const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::readOnly);
+    juce::Rectangle<int> found;
+
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (isNear (pixels.getPixelColour (x, y), colour, tolerance))
+                found = found.getUnion ({ x, y, 1, 1 });
+
+    return found;
+}
+
+void savePicture (const juce::Image& picture, const juce::String& name)
+{
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("BRONTEL_PICTURES", {});
+
+    if (folder.isEmpty())
+        return;
+
+    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (folder).getChildFile (name + ".png");
+    juce::MemoryOutputStream encoded;
+
+    if (! (juce::PNGImageFormat().writeImageToStream (picture, encoded) && file.create()
+           && file.replaceWithData (encoded.getData(), encoded.getDataSize())))
+        throw std::runtime_error ("Cannot write " + file.getFullPathName().toStdString());
+}
+} // namespace TestDesktop
