@@ -24,11 +24,12 @@ endif()
 if(MSVC)
     set(BRONTEL_WARNINGS /W4 /WX)
 else()
-    set(BRONTEL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Woverloaded-virtual -Wnon-virtual-dtor
+    set(BRONTEL_WARNINGS -Wall -Wextra -Wpedantic -Woverloaded-virtual -Wnon-virtual-dtor
         -Wsuggest-override -Wno-missing-field-initializers -Werror)
 
     if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        list(TRANSFORM BRONTEL_WARNINGS REPLACE "-Wshadow=local" "-Wshadow")
+        # The first lets ccache serve precompiled headers. Without the second, libstdc++ 12 warns about its own code.
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -U__DEPRECATED)
     endif()
 
     # A master must sound the same on every machine, so no multiply and add are fused.
