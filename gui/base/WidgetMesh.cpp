@@ -87,6 +87,9 @@ void WidgetMesh::place (const MeshPlacement& placement, juce::Rectangle<float> a
 
     if (shader.useScreenPos)
         layer->setMeshOffset ((int) area.getX(), (int) area.getY(), mesh);
+
+    if (shader.useBounds)
+        layer->setMeshPosition (area, mesh);
 }
 
 void WidgetMesh::clipToParent()
