@@ -12,29 +12,29 @@ constexpr juce::uint32 fadeMs = 20;
 constexpr size_t minSnapshots = 2;
 } // namespace
 
-/// While one lives the sources hold a mix of old and new values, so a save must not capture them.
+/// While one lives, the sources hold a mix of old and new values for its set, so a save must not capture that set.
 class PluginStateHandler::ScopedRestore
 {
 public:
-    explicit ScopedRestore (PluginStateHandler& owner) : handler (owner) { count (1); }
-    ~ScopedRestore() { count (-1); }
-
-    /// Changes the sets and starts the restore in one step, as a save sees it.
-    ScopedRestore (PluginStateHandler& owner, const std::function<void()>& changeSets) : handler (owner)
+    /// To a save, `changeSets` and the start of the restore are one step.
+    ScopedRestore (
+        PluginStateHandler& handler, bool snapshot, const std::function<void()>& changeSets = [] {})
+        : mutex (handler.captureMutex), count (snapshot ? handler.snapshotRestores : handler.mainRestores)
     {
-        const std::scoped_lock guard (handler.captureMutex);
+        const std::scoped_lock guard (mutex);
         changeSets();
-        ++handler.restoresRunning;
+        ++count;
+    }
+
+    ~ScopedRestore()
+    {
+        const std::scoped_lock guard (mutex);
+        --count;
     }
 
 private:
-    void count (int change)
-    {
-        const std::scoped_lock guard (handler.captureMutex);
-        handler.restoresRunning += change;
-    }
-
-    PluginStateHandler& handler;
+    std::mutex& mutex;
+    int& count;
 
     JUCE_DECLARE_NON_COPYABLE (ScopedRestore)
 };
@@ -95,7 +95,7 @@ void PluginStateHandler::capture (bool snapshot)
 
 void PluginStateHandler::captureLocked (bool snapshot)
 {
-    if (restoresRunning > 0)
+    if ((snapshot ? snapshotRestores : mainRestores) > 0)
         return;
 
     auto& target = snapshot ? snapshots[static_cast<size_t> (currentSnapshot)] : mainSet;
@@ -112,7 +112,7 @@ void PluginStateHandler::captureLocked (bool snapshot)
 
 void PluginStateHandler::restore (bool snapshot)
 {
-    const ScopedRestore restoring (*this);
+    const ScopedRestore restoring (*this, snapshot);
     restoreStarting.emit();
 
     for (size_t i = 0; auto* source = getSource (i); ++i)
@@ -162,7 +162,8 @@ void PluginStateHandler::restoreFromXml (const juce::XmlElement& root)
     };
 
     {
-        const ScopedRestore restoring (*this, readSets);
+        const ScopedRestore restoringMain (*this, false);
+        const ScopedRestore restoringSnapshot (*this, true, readSets);
         restore (true);
         restore (false);
     }
@@ -201,15 +202,13 @@ void PluginStateHandler::exchangeInSilence (const std::function<void()>& changeS
 
     const auto captureAndChange = [&]
     {
-        // The main set is for a save that arrives during the restore and cannot capture it then.
-        captureLocked (false);
         captureLocked (true);
 
         const std::scoped_lock guard (setsMutex);
         changeSets();
     };
 
-    const ScopedRestore restoring (*this, captureAndChange);
+    const ScopedRestore restoring (*this, true, captureAndChange);
     restore (true);
     outputGain.setTarget (1.0f, fadeSeconds, false);
 }

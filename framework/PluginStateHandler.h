@@ -66,7 +66,7 @@ private:
     /// Held for a whole capture. A source takes its own locks inside it.
     std::mutex captureMutex;
     std::vector<PluginStateDataSource*> sources;
-    int restoresRunning = 0;
+    int mainRestores = 0, snapshotRestores = 0; ///< How many are under way.
 
     /// The sets change under both mutexes and are read under either. This one is a leaf, so that a source may call
     /// find() under a lock of its own.
