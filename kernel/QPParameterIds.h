@@ -66,6 +66,16 @@ inline constexpr QPParameterId peakmode { 45, "peakmode" };
 /// The product parameters; the processor's hidden placeholder comes after them.
 inline constexpr size_t count = 46;
 
+/// In the order of their indexes.
+inline constexpr std::array<QPParameterId, count> all {
+    ingain,     threshAbove, ratioAbove,   kneeAbove, rangeAbove,   threshBelow, ratioBelow, kneeBelow,
+    rangeBelow, GIlimit,     GIlimitOnOff, GRlimit,   GRlimitOnOff, makeup,      automakeup, filt,
+    mhp,        mhpo,        mlp,          mlpo,      MS,           MSDRV,       MSMK,       LFEMK,
+    LFEMK2,     mix,         attackFast,   holdFast,  releaseFast,  driveFast,   attackMid,  holdMid,
+    releaseMid, driveMid,    attackSlow,   holdSlow,  releaseSlow,  driveSlow,   linkf,      filterssc,
+    schp,       schpo,       sclp,         sclpo,     link,         peakmode
+};
+
 /// The parameters that each of the three detectors has.
 struct Detector
 {
