@@ -50,6 +50,9 @@ public:
 
     double getTailLengthSeconds() const override { return 1.0; }
 
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override;
+
     /// The same speakers in and out, and up to 128 channels on each bus.
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 

@@ -179,14 +179,14 @@ protected:
     /// `stopRendering`, then destroys the widgets and the layers.
     void tearDown();
 
+    /// In name order; the visitor may add and remove elements.
+    void forEachElement (const std::function<void (GUIElement&)>& visit);
+
     bool componentPainting = true; ///< Whether JUCE paints components over the layers; read by the build.
 
 private:
     void registerElement (std::unique_ptr<GUIElement>);
     void bringToLife (GUIElement&);
-
-    /// In name order; the visitor may add and remove elements.
-    void forEachElement (const std::function<void (GUIElement&)>& visit);
 
     void applySizeRules (int sizeLimit);
     void addResizeCorner();

@@ -2,7 +2,9 @@
 
 #include "kernel/dsp/Block.h"
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace QP
 {
@@ -20,6 +22,15 @@ struct EngineMeters
     static constexpr int overallSlot = numDetectors;
     static constexpr int firstChannelSlot = overallSlot + 1;
     static constexpr float restingLevelDb = -60.0f;
+
+    /// A channel's slot holds this until a chunk has measured it.
+    static constexpr float unmeasuredDb = -std::numeric_limits<float>::infinity();
+
+    EngineMeters()
+    {
+        std::fill (detectorMeters.begin() + firstChannelSlot, detectorMeters.end(),
+                   MeterRecord { .value = unmeasuredDb });
+    }
 
     /// Lets the detector meters that were read start again from rest. To be called before every chunk, metered or not.
     void restartConsumedDetectorMeters()

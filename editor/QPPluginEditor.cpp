@@ -1,0 +1,56 @@
+#include "editor/QPPluginEditor.h"
+
+#include "gui/presets/PresetHandlerGUI.h"
+
+QPPluginEditor::QPPluginEditor (QPPluginProcessor& owner) : PluginEditorBase (owner)
+{
+    setComponentID ("PluginEditor");
+    owner.layoutChanged.connect (this, [this] { layoutChanged = true; });
+}
+
+QPPluginEditor::~QPPluginEditor()
+{
+    stopRendering();
+    getProcessor().layoutChanged.disconnect (this, true);
+}
+
+void QPPluginEditor::initialize()
+{
+    auto& layout = *getGUIDescription();
+
+    presetHandlerGUI = std::make_unique<OV::PresetHandlerGUI> (getProcessor().getKernel().presetHandler.get(), this,
+                                                               layout.lookAndFeel.get());
+    refreshRules = layout.refreshRules;
+
+    // So that the first frame is already the right one.
+    runRefreshRules (QPGUIDescription::Refresh::instantFadeMs);
+    forEachElement ([] (OV::GUIElement& element) { element.update(); });
+}
+
+void QPPluginEditor::update()
+{
+    runRefreshRules (QPGUIDescription::Refresh::standardFadeMs);
+}
+
+void QPPluginEditor::resized()
+{
+    PluginEditorBase::resized();
+    juce::NullCheckedInvocation::invoke (onResized);
+}
+
+void QPPluginEditor::runRefreshRules (int fadeMs)
+{
+    const QPGUIDescription::Refresh pass { .fadeMs = fadeMs, .busesChanged = layoutChanged.exchange (false) };
+
+    for (auto& rule : refreshRules)
+        rule (pass);
+
+    if (pass.busesChanged)
+        post ([this] { closeDialogsOfOldLayout(); });
+}
+
+void QPPluginEditor::closeDialogsOfOldLayout()
+{
+    for (const auto* name : { "dw_InputSelector", "dw_ParamLinks" })
+        removeElement (name);
+}

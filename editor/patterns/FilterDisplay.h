@@ -1,0 +1,50 @@
+#pragma once
+
+#include "editor/patterns/Buttons.h"
+
+namespace QPLayout
+{
+/// The parameters of the filter that a control stands for. A function, since linking swaps them.
+using FilterSource = std::function<QPParam::Filter()>;
+
+/// A spectrum behind the responses of a high-pass and a low-pass, each with a handle that drags its cut-off. While the
+/// pointer is on a handle, a label shows the frequency.
+struct FilterDisplay
+{
+    struct Band
+    {
+        juce::String curveName {}, labelName {};
+        OV::GUIEQCurveModel* model = nullptr;
+        FilterSource filter {}; ///< Must name the cut-off that `model` edits.
+    };
+
+    juce::String plateName {}, areaName {}, analyserName {};
+    juce::Point<int> position {}; ///< Of the plate, which is 141 by 95.
+
+    const char* spectrumLayer = nullptr;
+    OV::GUIFrequencyAnalyserModel* analyser = nullptr;
+    OV::Sender<const float*, int>* feed = nullptr;
+
+    const char* curveLayer = nullptr;
+    Band highPass {}, lowPass {};
+
+    /// Hidden curves leave the mouse alone.
+    std::function<bool()> showsCurves {};
+};
+
+void addFilterDisplay (const Row&, const FilterDisplay&);
+
+/// Shows a filter's slope, on a socket that stays when the button fades. The refresh makes the button, and makes it
+/// anew for each slope.
+struct SlopeButton
+{
+    juce::String name {}, socketName {};
+    juce::Point<int> position {};
+    Help help {};
+    FilterSource filter {};
+    std::function<bool()> isShown {};
+    std::function<void()> onClick {};
+};
+
+void addSlopeButton (const Row&, const SlopeButton&);
+} // namespace QPLayout

@@ -1,0 +1,76 @@
+#include "tests/support/EditorRig.h"
+
+#include "gui/sliders/GUISlider.h"
+#include "gui/text/GUILabel.h"
+#include "gui/text/GUITextField.h"
+
+#include <gtest/gtest.h>
+
+EditorRig::EditorRig (const RigOptions& options, float scale) : ProcessorRig (options)
+{
+    openEditor (scale);
+}
+
+void EditorRig::openEditor (float scale)
+{
+    closeEditor();
+    window = std::make_unique<EditorWindow> (processor, scale);
+}
+
+void EditorRig::startAudio (Signal signal)
+{
+    constexpr int blockSize = 512;
+
+    stopAudio();
+    blocksPlayed = 0;
+
+    audioThread = std::jthread (
+        [this, signal] (const std::stop_token& stop)
+        {
+            const std::chrono::duration<double> blockTime (blockSize / processor.getSampleRate());
+
+            while (! stop.stop_requested())
+            {
+                const auto next = std::chrono::steady_clock::now() + blockTime;
+                play (signal, blockSize);
+                ++blocksPlayed;
+                std::this_thread::sleep_until (next);
+            }
+        });
+
+    EXPECT_TRUE (TestDesktop::waitUntil ([this] { return blocksPlayed > 4; }));
+
+    if (window != nullptr)
+        window->settle();
+}
+
+void EditorRig::setLayout (const juce::AudioChannelSet& main, const juce::AudioChannelSet& sideChain)
+{
+    stopAudio();
+    EXPECT_TRUE (processor.setBusesLayout ({ { main, sideChain }, { main } }));
+    prepare (processor.getSampleRate());
+}
+
+void EditorRig::waitForFades()
+{
+    window->settle();
+
+    const auto end = juce::Time::getMillisecondCounterHiRes() + QPGUIDescription::Refresh::standardFadeMs;
+    EXPECT_TRUE (TestDesktop::waitUntil ([end] { return juce::Time::getMillisecondCounterHiRes() > end; }));
+
+    window->settle();
+}
+
+juce::String EditorRig::textOf (const juce::String& elementName) const
+{
+    if (const auto* slider = editor().findElement<OV::GUISlider> (elementName))
+        return slider->textField->textEdit.getText();
+
+    return window->get<OV::GUILabel> (elementName).getText().at (0);
+}
+
+juce::Rectangle<int> EditorRig::areaOf (const juce::String& elementName) const
+{
+    const auto& element = window->get (elementName);
+    return element.getAreaInEditor (*element.components.at (0));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/QPPluginEditor.h"
+#include "tests/support/EditorWindow.h"
+#include "tests/support/ProcessorRig.h"
+
+#include <thread>
+
+/// The product with its editor in a real window, and an audio thread. While that runs, leave ProcessorRig's own `play`,
+/// `settle` and `measureGainsDb` alone.
+class EditorRig : public ProcessorRig
+{
+public:
+    /// Opens the editor; no audio runs yet.
+    explicit EditorRig (const RigOptions& = {}, float scale = 1.0f);
+
+    /// In place of the one that is open, if any.
+    void openEditor (float scale = 1.0f);
+    void closeEditor() { window.reset(); }
+    QPPluginEditor& editor() const { return window->getEditor<QPPluginEditor>(); }
+
+    /// Plays the signal at about its real speed, in place of an earlier one. Returns when the editor has seen some.
+    void startAudio (Signal);
+    void stopAudio() { audioThread = {}; }
+
+    /// As a host does it: stops the audio, which stays stopped, and prepares again.
+    void setLayout (const juce::AudioChannelSet& main,
+                    const juce::AudioChannelSet& sideChain = juce::AudioChannelSet::stereo());
+
+    /// Waits until the refresh has applied what changed and the fades that it started are over.
+    void waitForFades();
+
+    /// The first line of a label, or the value that a slider shows.
+    juce::String textOf (const juce::String& elementName) const;
+
+    /// Where an element is, in the editor's logical pixels.
+    juce::Rectangle<int> areaOf (const juce::String& elementName) const;
+
+    std::unique_ptr<EditorWindow> window;
+
+private:
+    std::atomic<int> blocksPlayed { 0 };
+    std::jthread audioThread;
+};
