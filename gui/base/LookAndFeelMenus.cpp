@@ -15,8 +15,8 @@ juce::Font LookAndFeelCommons::getPopupMenuFontWithin (float maxHeight)
     return font.getHeight() > maxHeight ? font.withHeight (maxHeight) : font;
 }
 
-void LookAndFeelCommons::getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator,
-                                                    int standardMenuItemHeight, int& idealWidth, int& idealHeight)
+void LookAndFeelCommons::getIdealPopupMenuItemSize (
+    const juce::String& text, bool isSeparator, int standardMenuItemHeight, int& idealWidth, int& idealHeight)
 {
     constexpr float itemHeightPerFontHeight = 1.3f;
     const auto hasStandardHeight = standardMenuItemHeight > 0;
@@ -28,12 +28,13 @@ void LookAndFeelCommons::getIdealPopupMenuItemSize (const juce::String& text, bo
         return;
     }
 
-    const auto font = hasStandardHeight
-                          ? getPopupMenuFontWithin (static_cast<float> (standardMenuItemHeight) / itemHeightPerFontHeight)
-                          : getPopupMenuFont();
+    const auto font =
+        hasStandardHeight
+            ? getPopupMenuFontWithin (static_cast<float> (standardMenuItemHeight) / itemHeightPerFontHeight)
+            : getPopupMenuFont();
 
-    idealHeight = hasStandardHeight ? standardMenuItemHeight
-                                    : juce::roundToInt (font.getHeight() * itemHeightPerFontHeight);
+    idealHeight =
+        hasStandardHeight ? standardMenuItemHeight : juce::roundToInt (font.getHeight() * itemHeightPerFontHeight);
     idealWidth = 2 * idealHeight + static_cast<int> (juce::GlyphArrangement::getStringWidth (font, text));
 }
 
@@ -41,14 +42,27 @@ void LookAndFeelCommons::drawPopupMenuBackground (juce::Graphics& g, int width, 
 {
     constexpr float cornerSize = 5.0f;
 
-    g.setColour (findColour (juce::PopupMenu::backgroundColourId));
+    const auto colour = findColour (juce::PopupMenu::backgroundColourId);
+
+    // In these cases JUCE makes the window opaque and fills it with white, which would show at the corners.
+    if (colour.isOpaque() || ! juce::Desktop::canUseSemiTransparentWindows())
+        g.fillAll (juce::Colours::black);
+
+    g.setColour (colour);
     g.fillRoundedRectangle (juce::Rectangle (width, height).toFloat(), cornerSize);
 }
 
-void LookAndFeelCommons::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator,
-                                            bool isActive, bool isHighlighted, bool isTicked, bool hasSubMenu,
-                                            const juce::String& text, const juce::String& shortcutKeyText,
-                                            const juce::Drawable* icon, const juce::Colour* textColour)
+void LookAndFeelCommons::drawPopupMenuItem (juce::Graphics& g,
+                                            const juce::Rectangle<int>& area,
+                                            bool isSeparator,
+                                            bool isActive,
+                                            bool isHighlighted,
+                                            bool isTicked,
+                                            bool hasSubMenu,
+                                            const juce::String& text,
+                                            const juce::String& shortcutKeyText,
+                                            const juce::Drawable* icon,
+                                            const juce::Colour* textColour)
 {
     constexpr float arrowHeightPerAscent = 0.6f, arrowThickness = 2.0f;
     constexpr int textRightMargin = 3;
@@ -91,9 +105,8 @@ void LookAndFeelCommons::drawPopupMenuSeparator (juce::Graphics& g, juce::Rectan
     g.fillRect (line.removeFromTop (1));
 }
 
-juce::Colour LookAndFeelCommons::drawPopupMenuItemBackground (juce::Graphics& g, juce::Rectangle<int> area,
-                                                              bool isActive, bool isHighlighted,
-                                                              const juce::Colour* textColour)
+juce::Colour LookAndFeelCommons::drawPopupMenuItemBackground (
+    juce::Graphics& g, juce::Rectangle<int> area, bool isActive, bool isHighlighted, const juce::Colour* textColour)
 {
     constexpr float highlightCornerSize = 2.0f;
 
@@ -119,8 +132,10 @@ juce::Rectangle<int> LookAndFeelCommons::getPopupMenuItemContent (juce::Rectangl
     return area.reduced (std::min (5, area.getWidth() / 20), 0);
 }
 
-void LookAndFeelCommons::drawPopupMenuMark (juce::Graphics& g, juce::Rectangle<float> iconArea,
-                                            const juce::Drawable* icon, bool isTicked)
+void LookAndFeelCommons::drawPopupMenuMark (juce::Graphics& g,
+                                            juce::Rectangle<float> iconArea,
+                                            const juce::Drawable* icon,
+                                            bool isTicked)
 {
     if (icon != nullptr)
     {
@@ -135,7 +150,9 @@ void LookAndFeelCommons::drawPopupMenuMark (juce::Graphics& g, juce::Rectangle<f
     }
 }
 
-void LookAndFeelCommons::drawSubMenuArrow (juce::Graphics& g, juce::Rectangle<int>& content, float heightPerAscent,
+void LookAndFeelCommons::drawSubMenuArrow (juce::Graphics& g,
+                                           juce::Rectangle<int>& content,
+                                           float heightPerAscent,
                                            float thickness)
 {
     const auto height = heightPerAscent * getPopupMenuFont().getAscent();
@@ -149,8 +166,10 @@ void LookAndFeelCommons::drawSubMenuArrow (juce::Graphics& g, juce::Rectangle<in
     g.strokePath (arrow, juce::PathStrokeType (thickness));
 }
 
-void LookAndFeelCommons::drawPopupMenuShortcut (juce::Graphics& g, const juce::String& shortcutKeyText,
-                                                juce::Rectangle<int> textArea, const juce::Font& itemFont)
+void LookAndFeelCommons::drawPopupMenuShortcut (juce::Graphics& g,
+                                                const juce::String& shortcutKeyText,
+                                                juce::Rectangle<int> textArea,
+                                                const juce::Font& itemFont)
 {
     if (shortcutKeyText.isEmpty())
         return;

@@ -115,6 +115,9 @@ void Hint::addBubble()
     const auto ownerPosition = getComponentOf (parent).getLocalPoint (
         &getComponentOf (ownerDescriptor.parent), ownerDescriptor.layout (0, ownerReferences).getPosition());
 
+    // New meshes are fully visible: no frame may show them before their fade has been set up.
+    const std::scoped_lock lock (editor.renderLock);
+
     auto* bubble = editor.addAndInit (ViewportDescriptor {
         { .name = name, .layout = fixedLayout (bounds + ownerPosition), .parent = parent, .layer = bubbleLayer } });
 
@@ -173,7 +176,7 @@ juce::Component& Hint::getComponentOf (const juce::String& elementName) const
 
 juce::Image Hint::paintBubble() const
 {
-    const auto scale = editor.getRasterScale();
+    const auto scale = editor.getDisplayScale();
     const auto toPixels = [scale] (int size)
     { return std::max (1, static_cast<int> (static_cast<float> (size) * scale)); };
 
