@@ -28,7 +28,7 @@ endif()
 add_subdirectory("${BRONTEL_JUCE_DIR}" juce EXCLUDE_FROM_ALL SYSTEM)
 
 # JUCE's modules would be compiled again into every target that links them. This library takes their sources over.
-add_library(brontel_juce STATIC)
+add_library(brontel_juce STATIC "${CMAKE_CURRENT_LIST_DIR}/JuceKeyboard.cpp")
 
 foreach(module core events data_structures graphics gui_basics gui_extra opengl
         audio_basics audio_formats audio_processors dsp)

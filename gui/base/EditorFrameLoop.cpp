@@ -3,6 +3,8 @@
 #include "gl/OpenGLElement.h"
 #include "gui/base/PluginEditorCommons.h"
 
+#include <thread>
+
 namespace OV
 {
 using namespace juce::gl;
@@ -12,19 +14,8 @@ void PluginEditorCommons::timerCallback()
     if (sizeLimitsPending.exchange (false) && ! getGUIDescription()->sizeSpec->fixedSize)
         applySizeRules (maxTextureSize / 2);
 
-    if (! contextReady)
-        return;
-
-    const auto pacing = pacer.isPacing();
-
-    if (pacing && ! pacer.takeDueFrame (juce::Time::getMillisecondCounterHiRes()))
-        return;
-
-    if (frameDrawn)
+    if (contextReady && frameDrawn && pacer.takeDueRefresh (juce::Time::getMillisecondCounterHiRes()))
         refresh();
-
-    // This also asks for the next frame.
-    openGLContext.setContinuousRepainting (! pacing);
 }
 
 void PluginEditorCommons::refresh()
@@ -32,6 +23,7 @@ void PluginEditorCommons::refresh()
     update();
     forEachElement ([] (GUIElement& element) { element.update(); });
     frameDrawn = false;
+    ++refreshCount;
 
     if (const auto scale = getDisplayScale(); ! juce::exactlyEqual (scale, lastScale))
     {
@@ -72,6 +64,13 @@ void PluginEditorCommons::newOpenGLContextCreated()
 
 void PluginEditorCommons::renderOpenGL()
 {
+    const std::chrono::duration<double, std::milli> wait (
+        pacer.scheduleFrame (juce::Time::getMillisecondCounterHiRes()));
+
+    // For a frame that also paints components, JUCE has stopped the message thread.
+    if (! juce::MessageManager::existsAndIsLockedByCurrentThread())
+        std::this_thread::sleep_for (wait);
+
     const std::scoped_lock lock (renderLock);
 
     if (renderSuspended)

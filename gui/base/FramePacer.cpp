@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace OV
@@ -38,13 +39,23 @@ void FramePacer::frameStarted (double nowMs)
         pacing = true;
 }
 
-bool FramePacer::takeDueFrame (double nowMs)
+double FramePacer::scheduleFrame (double nowMs)
 {
-    if (nowMs < nextFrameTime)
+    if (! pacing)
+        return 0.0;
+
+    const auto start = std::clamp (nextFrameTime, nowMs, nowMs + nominalFrameMs);
+    nextFrameTime = start + nominalFrameMs;
+    return start - nowMs;
+}
+
+bool FramePacer::takeDueRefresh (double nowMs)
+{
+    if (pacing && nowMs < nextRefreshTime)
         return false;
 
     // Keeps the average rate although the caller is always a little late, but does not catch up after a stall.
-    nextFrameTime = (nowMs - nextFrameTime < nominalFrameMs ? nextFrameTime : nowMs) + nominalFrameMs;
+    nextRefreshTime = (std::abs (nowMs - nextRefreshTime) < nominalFrameMs ? nextRefreshTime : nowMs) + nominalFrameMs;
     return true;
 }
 } // namespace OV

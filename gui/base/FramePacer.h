@@ -19,17 +19,18 @@ public:
 
     double getFramesPerSecond() const { return framesPerSecond; }
 
-    /// Whether frames must be asked for one by one, as `takeDueFrame` allows. Any thread.
-    bool isPacing() const { return pacing; }
+    /// How long the render thread should wait before it draws; never more than one frame. Call it once a frame.
+    double scheduleFrame (double nowMs);
 
-    /// True at the nominal rate, if asked more often than that. Message thread.
-    bool takeDueFrame (double nowMs);
+    /// While pacing, true at no more than the nominal rate: a refresh that repaints a component brings about a frame
+    /// that cannot wait. Message thread.
+    bool takeDueRefresh (double nowMs);
 
 private:
     std::atomic<double> framesPerSecond { nominalFramesPerSecond };
     std::atomic<bool> pacing { false };
-    double lastFrameTime = 0.0;
+    double lastFrameTime = 0.0, nextFrameTime = 0.0;
     int hastyFrames = 0;
-    double nextFrameTime = 0.0;
+    double nextRefreshTime = 0.0;
 };
 } // namespace OV

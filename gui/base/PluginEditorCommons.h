@@ -127,8 +127,9 @@ public:
     /// Whether the host scales the editor's window itself, so that the editor must draw at scale 1.
     static bool hostScalesEditor (juce::PluginHostType::HostType, const juce::String& hostPath);
 
-    /// Frames drawn so far. Any thread.
+    /// Frames drawn, and refreshes of the widgets, so far. Any thread.
     std::uint64_t getFrameCount() const { return frameCount; }
+    std::uint64_t getRefreshCount() const { return refreshCount; }
 
     //==============================================================================
     std::recursive_mutex& getRenderLock() final { return renderLock; }
@@ -161,7 +162,8 @@ public:
     bool closing = false;   ///< The editor is destroying all its widgets.
     bool useOpenGL = false; ///< From the description.
 
-    /// Held by the render thread for a whole frame. Never wait for it while holding the kernel's lock.
+    /// Held by the render thread for a whole frame. Never wait for it while holding the kernel's lock, and never
+    /// run the message loop while holding it.
     std::recursive_mutex renderLock;
     juce::OpenGLContext openGLContext;
 
@@ -209,7 +211,7 @@ private:
     std::atomic<bool> frameDrawn { true };
     std::atomic<bool> meshesPending { false };
     std::atomic<bool> sizeLimitsPending { false };
-    std::atomic<std::uint64_t> frameCount { 0 };
+    std::atomic<std::uint64_t> frameCount { 0 }, refreshCount { 0 };
     bool renderSuspended = false; ///< Guarded by `renderLock`.
     FramePacer pacer;
 

@@ -5,8 +5,11 @@ namespace
 constexpr juce::Point windowPosition { 200, 150 };
 constexpr int dragSteps = 4;
 
-/// A refresh follows a frame, the next frame draws it, and its picture is up when the one after that has begun.
-constexpr int framesToSettle = 4;
+/// The frame between two refreshes asks for the repacking that the first has made necessary.
+constexpr int refreshesToSettle = 2;
+
+/// One frame may be under way, the next paints what is due, and its picture is up when a third has been drawn.
+constexpr int framesToSettle = 3;
 
 void require (const std::function<bool()>& condition, const char* failure)
 {
@@ -59,8 +62,13 @@ void EditorWindow::settle()
 {
     TestDesktop::handlePendingEvents();
 
-    if (editor->useOpenGL)
-        waitForFrames (framesToSettle);
+    if (! editor->useOpenGL)
+        return;
+
+    const auto wanted = editor->getRefreshCount() + refreshesToSettle;
+    require ([&] { return editor->getRefreshCount() >= wanted; }, "The editor is not being refreshed");
+    TestDesktop::handlePendingEvents();
+    waitForFrames (framesToSettle);
 }
 
 void EditorWindow::setScale (float scale)
