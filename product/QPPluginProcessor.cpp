@@ -30,13 +30,6 @@ bool canDescribe (juce::AudioProcessor::WrapperType format, const juce::AudioCha
 
     return true;
 }
-
-/// The constructor captures the state before the instance joins the manager, when no other thread can reach it yet.
-auto lockIfJoined (QPParamLinkManager* manager)
-{
-    using Lock = std::unique_lock<decltype (manager->lock)>;
-    return manager != nullptr ? Lock (manager->lock) : Lock();
-}
 } // namespace
 
 QPPluginProcessor::QPPluginProcessor() : QPPluginProcessor (false, false, false) {}
@@ -84,14 +77,14 @@ OV::UndoRedo& QPPluginProcessor::getUndoRedo()
 
 juce::String QPPluginProcessor::getInstanceName() const
 {
-    const auto lock = lockIfJoined (linkManager);
+    const std::scoped_lock lock (linkManager->lock);
     return instanceInfo.instanceName;
 }
 
 void QPPluginProcessor::setInstanceName (const juce::String& name)
 {
     naming.nameWasSet();
-    const auto lock = lockIfJoined (linkManager);
+    const std::scoped_lock lock (linkManager->lock);
     instanceInfo.instanceName = name;
 }
 
@@ -115,7 +108,7 @@ void QPPluginProcessor::setState (OV::PluginStateHandler& handler, bool fromSnap
 
 QPKernelOwner::GroupMembership QPPluginProcessor::getGroupMembership() const
 {
-    const auto lock = lockIfJoined (linkManager);
+    const std::scoped_lock lock (linkManager->lock);
     return { instanceInfo.groupName, instanceInfo.getGroup() };
 }
 
