@@ -1,5 +1,6 @@
 // The editor's side of QPRurevModule: opening, sizing and scaling it inside a window of the host.
 
+#include "editor/QPPluginEditor.h"
 #include "hosts/module/QPRurevModule.h"
 #include "product/QPPluginProcessor.h"
 
@@ -13,14 +14,12 @@ void QPRurevModule::openEditor (void* nativeParentWindow)
     // The old editor goes first: its destructor disconnects every analyser from the kernel.
     closeEditor();
 
-    if (! processor->hasEditor())
-        return;
-
     container =
         std::make_unique<ScaledContainer> (std::unique_ptr<juce::AudioProcessorEditor> (processor->createEditor()));
 
-    auto& editor = container->getEditor();
+    auto& editor = static_cast<QPPluginEditor&> (container->getEditor());
     editor.setScaleFactor (scale);
+    editor.onResized = [this] { host->editorResized (this); };
 
     container->addToDesktop (0, nativeParentWindow);
     container->setVisible (true);
