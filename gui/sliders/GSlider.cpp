@@ -25,23 +25,17 @@ private:
     GSlider& slider;
 };
 
-/// The bubble on the desktop that shows the value text.
+/// The bubble on the desktop that shows the value text. With a sink for the text it has no window.
 class GUISlider::GSlider::PopupDisplayComponent final : public juce::BubbleComponent
 {
 public:
     explicit PopupDisplayComponent (GSlider& sliderToUse) : slider (sliderToUse), sink (slider.popupTextSink)
     {
         if (sink)
-        {
-            setColour (backgroundColourId, {});
-            setColour (outlineColourId, {});
-        }
-        else
-        {
-            setAlwaysOnTop (true);
-            setAllowedPlacement (slider.popupPlacement);
-        }
+            return;
 
+        setAlwaysOnTop (true);
+        setAllowedPlacement (slider.popupPlacement);
         addToDesktop (juce::ComponentPeer::windowIsTemporary | juce::ComponentPeer::windowIgnoresMouseClicks
                       | juce::ComponentPeer::windowIgnoresKeyPresses);
     }

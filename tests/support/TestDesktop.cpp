@@ -1,5 +1,7 @@
 #include "tests/support/TestDesktop.h"
 
+#include <juce_events/native/juce_EventLoopInternal_linux.h>
+
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -23,6 +25,14 @@ Display* display()
         throw std::runtime_error ("No X display: run the test through tools/with-display");
 
     return connection.get();
+}
+
+/// JUCE looks for X events only when its socket is readable. Those that the render thread has taken off the socket
+/// while it waited for a reply would lie in Xlib's queue until the next one comes.
+void dispatchQueuedEvents()
+{
+    for (const auto descriptor : juce::LinuxEventLoopInternal::getRegisteredFds())
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (descriptor);
 }
 
 void sendButton (unsigned button, bool down)
@@ -73,6 +83,7 @@ bool waitUntil (const std::function<bool()>& condition, int timeoutMs)
         if (juce::Time::getMillisecondCounterHiRes() > deadline)
             return false;
 
+        dispatchQueuedEvents();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     }
 
