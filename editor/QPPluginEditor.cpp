@@ -1,8 +1,10 @@
 #include "editor/QPPluginEditor.h"
 
+#include "dialogs/QPDialogs.h"
 #include "gui/presets/PresetHandlerGUI.h"
 
-QPPluginEditor::QPPluginEditor (QPPluginProcessor& owner) : PluginEditorBase (owner)
+QPPluginEditor::QPPluginEditor (QPPluginProcessor& owner)
+    : PluginEditorBase (owner), dialogs (std::make_unique<QPDialogs> (*this))
 {
     setComponentID ("PluginEditor");
     owner.layoutChanged.connect (this, [this] { layoutChanged = true; });

@@ -9,6 +9,8 @@ namespace OV
 class PresetHandlerGUI;
 }
 
+class QPDialogs;
+
 /// The product's editor. Its widgets, and the rules that keep them up to date, come from QPGUIDescription; here is
 /// only what the sections share. Message thread.
 class QPPluginEditor final : public OV::PluginEditorBase<QPPluginProcessor, QPPluginEditor, QPGUIDescription>
@@ -31,6 +33,8 @@ public:
     /// Exists once the editor is built.
     OV::PresetHandlerGUI& getPresetHandlerGUI() const { return *presetHandlerGUI; }
 
+    QPDialogs& getDialogs() const { return *dialogs; }
+
     /// Emitted by the buttons that open a dialog.
     OV::Sender<Dialog> dialogRequested;
 
@@ -46,6 +50,7 @@ private:
     void closeDialogsOfOldLayout();
 
     std::unique_ptr<OV::PresetHandlerGUI> presetHandlerGUI;
+    std::unique_ptr<QPDialogs> dialogs;
 
     /// Copies of the description's: they remember what they last applied.
     std::vector<QPGUIDescription::RefreshRule> refreshRules;

@@ -24,6 +24,7 @@ struct Help
     std::vector<juce::String> lines {}; ///< None for no bubble.
     Bounds bounds {};                   ///< From the widget's top left.
     juce::Colour colour = Palette::mainColour;
+    int delayMs = 1000;
 };
 
 /// Tells a refresh rule when there is work to do. The first value always counts as a change.
@@ -68,10 +69,9 @@ public:
     template <typename Widget>
     void setHelp (Widget& widget, const Help& help) const
     {
-        constexpr int delayMs = 1000;
-
         if (! help.lines.empty())
-            widget.setHint (help.bounds, Layers::hints, help.lines, group, delayMs, Palette::darkColour, help.colour);
+            widget.setHint (help.bounds, Layers::hints, help.lines, group, help.delayMs, Palette::darkColour,
+                            help.colour);
     }
 
     /// An element of the layout, which must exist.
