@@ -2,6 +2,7 @@
 
 #include "gl/OpenGLElement.h"
 #include "gui/base/PluginEditorCommons.h"
+#include "platform/OpenGLSupport.h"
 
 #include <thread>
 
@@ -60,6 +61,7 @@ void PluginEditorCommons::newOpenGLContextCreated()
 
     sizeLimitsPending = true;
     contextReady = true;
+    finishOpenGLContextCreation();
 }
 
 void PluginEditorCommons::renderOpenGL()

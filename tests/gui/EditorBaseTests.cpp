@@ -381,7 +381,8 @@ TEST_F (EditorThreads, OpensAndClosesAtAnyMomentBesideAudioSavingAndAnotherEdito
     EditorWindow neighbourWindow (neighbour);
 
     // Closed before its context exists, during its first frames, and while it runs.
-    for (const auto frames : { 0u, 0u, 1u, 2u, 0u, 5u })
+    for (const auto& [frames, pauseMs] :
+         { std::pair { 0u, 0 }, { 0u, 150 }, { 1u, 0 }, { 2u, 0 }, { 0u, 5 }, { 5u, 0 } })
     {
         const std::unique_ptr<juce::AudioProcessorEditor> created (processor.createEditor());
         auto& shown = dynamic_cast<PluginEditorCommons&> (*created);
@@ -389,9 +390,12 @@ TEST_F (EditorThreads, OpensAndClosesAtAnyMomentBesideAudioSavingAndAnotherEdito
         shown.addToDesktop (0);
         shown.setVisible (true);
 
-        ASSERT_TRUE (waitUntil ([&] { return shown.getFrameCount() >= frames; }));
+        ASSERT_TRUE (waitUntil ([&, wanted = frames] { return shown.getFrameCount() >= wanted; }));
         shown.findElement<GUILabel> ("label")->setText ({ "LOW" });
         shown.removeElement ("picture");
+
+        // Without the message loop the context gets created, but cannot draw its first frame.
+        juce::Thread::sleep (pauseMs);
     }
 
     EXPECT_EQ (neighbourWindow.getPixel ({ 30, 30 }), juce::Colours::red);
