@@ -1,4 +1,5 @@
 #include "kernel/QPParameterIds.h"
+#include "tests/support/AllocationCounter.h"
 #include "tools/host/Instance.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,23 @@ TEST_F (Module, TheOptionFixesTheLatencyAndBypassKeepsToIt)
                                        20000);
     EXPECT_EQ (audio.getSample (1, 14800), 1.0f);
     EXPECT_EQ (audio.getMagnitude (1, 0, 14800), 0.0f);
+}
+
+TEST_F (Module, ChangingBlockLengthsAllocateNothing)
+{
+    instance.start (findLayout ("128"), sampleRate, findLayout ("stereo"));
+    juce::AudioBuffer<float> audio (130, 2 * blockSize);
+    audio.clear();
+
+    const AllocationCounter counter;
+
+    for (const auto length : { 1, blockSize, 37, 0, 2 * blockSize, 500 })
+        instance.process (audio, length);
+
+    EXPECT_EQ (counter.allocations, 0u);
+
+    module.getAudioParameterInfo (-1);
+    EXPECT_GT (counter.allocations, 0u) << "the counter must see into the library";
 }
 
 TEST_F (Module, DescribesItsParameters)
