@@ -1,4 +1,4 @@
-#include "framework/AudioParameter.h"
+#include "framework/ParameterEdit.h"
 #include "framework/PluginProcessorCommons.h"
 #include "gl/OpenGLElement.h"
 #include "gui/base/PluginEditorCommons.h"
@@ -83,22 +83,10 @@ void GUIButton::handleClick (const juce::MouseEvent& lastMouseDown)
         stateChanged.emit (on);
 }
 
-/// One host gesture and one undo step.
 void GUIButton::editParameter (float normalised)
 {
-    parameter->beginGesture();
-
-    if (parameter->getUndoRedo)
-    {
-        parameter->beginUndoableChange();
-        parameter->endUndoableChange (parameter->normalisedToPlain (normalised));
-    }
-    else
-    {
-        parameter->applyValue (normalised, { .notifyHost = true, .notifyReceivers = true });
-    }
-
-    parameter->endGesture();
+    const ParameterEdit edit (*parameter);
+    parameter->applyValue (normalised, { .notifyHost = true, .notifyReceivers = true });
 }
 
 void GUIButton::update()

@@ -47,7 +47,7 @@ public:
     int popupHoverTimeout = 2000; ///< Milliseconds without a move after which the pop-up element goes; -1 keeps it.
     int popupPlacement = juce::BubbleComponent::above;
     std::function<juce::Point<int>()> popupOffset;           ///< Moves the bubble.
-    std::function<void (const juce::String&)> popupTextSink; ///< Gets the bubble's text; the bubble stays invisible.
+    std::function<void (const juce::String&)> popupTextSink; ///< Gets the bubble's text in place of a window.
 
 private:
     class PopupDisplayComponent;
