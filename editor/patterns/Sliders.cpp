@@ -15,6 +15,9 @@ void setUpValueText (const Row& row, OV::GUISlider& slider, int decimals, juce::
 
     slider.decimals = decimals;
     field.setFont (slider.getLookAndFeel().textFieldFont.withPointHeight (9.0f));
+
+    // JUCE keeps two pixels free on the right, so the same on the left centres the text.
+    field.textEdit.setIndents (2, field.textEdit.getTopIndent());
     field.setJustification (juce::Justification::centred);
     field.setColour (juce::TextEditor::textColourId, colour);
 

@@ -176,4 +176,27 @@ TEST_F (Vst3, AStateBringsItsSideChainAndLatencyTo714)
     plugin->setStateInformation (later.getData(), (int) later.getSize());
     EXPECT_TRUE (TestDesktop::waitUntil ([this] { return plugin->getLatencySamples() == 480; }));
 }
+
+TEST_F (Vst3, ShowsItsEditorWithLiveMeters)
+{
+    plugin->prepareToPlay (48000, blockSize);
+
+    const std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+    editor->setTopLeftPosition (100, 100);
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle (1000, 560));
+
+    const auto inputMeterIsLit = [&]
+    {
+        measureGainsDb (-6, -100);
+        const auto picture = TestDesktop::capture (editor->getScreenBounds());
+        return picture.getPixelAt (141, 145).getBrightness() > 0.7f
+               && picture.getPixelAt (141, 130).getBrightness() < 0.2f;
+    };
+
+    EXPECT_TRUE (TestDesktop::waitUntil (inputMeterIsLit, 60000));
+    TestDesktop::savePicture (TestDesktop::capture (editor->getScreenBounds()), "vst3");
+}
 } // namespace

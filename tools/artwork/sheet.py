@@ -130,10 +130,10 @@ CELLS = {
     "socket": socket(KEY),
     "lampSocket": socket(LAMP, radius=11.5),
     "midSideMeterPlate": lambda c, _: c.box(3, 1, 120, 13, 4).fill(DARK),
-    "faderTrack": lambda c, _: c.box(0.5, 0.5, 2, 132, 1).fill(SLATE),
+    "faderTrack": lambda c, _: c.box(1, 0, 2, 133, 1).fill(SLATE),
     "faderCap": cap(35, 14),
-    "mixTrack": lambda c, _: c.box(0.5, 0.5, 132, 2, 1).fill(SLATE),
-    "mixCap": cap(30, 14.5),
+    "mixTrack": lambda c, _: c.box(0, 0, 133, 2, 1).fill(SLATE),
+    "mixCap": cap(29, 15),
     "mixerCap": mixer_cap,
     "curveHandle": curve_handle,
 
