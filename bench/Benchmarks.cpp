@@ -46,7 +46,7 @@ public:
         }
     }
 
-    /// The copy of the input is timed too; it is a few per cent of the whole.
+    /// The copy of the input is timed too; it is a small part of the whole.
     void processBlock()
     {
         buffer.makeCopyOf (source, /* avoidReallocating */ true);

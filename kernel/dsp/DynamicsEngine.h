@@ -40,7 +40,7 @@ public:
     void setChannelCapacity (int numChannels);
 
     /// Silences the look-ahead lines and the filters, and returns the four filters to first order, wide open.
-    /// Envelopes and glides carry on. Takes about a microsecond, so it may run on the audio thread.
+    /// Envelopes and glides carry on. It touches no delayed audio, so it is quick enough for the audio thread.
     void reset();
 
     /// Keeps each main channel's delayed audio with it when a channel joins or leaves the selection at `position`.

@@ -103,6 +103,12 @@ void expectSame (std::span<const MeterRecord> actual, std::span<const MeterRecor
     for (std::size_t slot = 0; slot < expected.size(); ++slot)
     {
         ASSERT_EQ (actual[slot].consumed, expected[slot].consumed) << "slot " << slot;
+
+        // A slot that was never measured holds minus infinity, which has no neighbourhood.
+        if (actual[slot].value == expected[slot].value)
+            continue;
+
+        ASSERT_TRUE (std::isfinite (expected[slot].value)) << "slot " << slot;
         ASSERT_NEAR (actual[slot].value, expected[slot].value,
                      1.0e-3f * std::max (1.0f, std::abs (expected[slot].value)))
             << "slot " << slot;
