@@ -123,7 +123,9 @@ void EditorWindow::moveMouse (const Spot& spot)
 
 void EditorWindow::moveMouseAway()
 {
-    TestDesktop::moveMouse (windowPosition / 2);
+    // Not the top left, where a new window lies for a moment before the window manager has placed it.
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea;
+    TestDesktop::moveMouse (screen.reduced (2).getBottomRight());
 }
 
 void EditorWindow::click (const Spot& spot, TestDesktop::Button button)
