@@ -217,11 +217,23 @@ void AudioParameter::setState (PluginStateHandler& handler, bool fromSnapshot)
     }
 
     numSteps = find (stepsProperty).value.getIntValue();
-
-    if (const auto stored = find (valueProperty).value.getFloatValue(); std::isfinite (stored))
-        value = stored;
+    restoreValue (find (valueProperty).value);
 
     valueRestored.emit (index, getValue());
     valueChanged.emit (index, getValue());
+}
+
+void AudioParameter::anticipateState (const ParameterSet& mainSet, const ParameterSet& snapshot)
+{
+    const auto& set = inSnapshots ? snapshot : mainSet;
+
+    if (inState && set.find (stateKey, getStatePath (nameProperty)).found)
+        restoreValue (set.find (stateKey, getStatePath (valueProperty)).value);
+}
+
+void AudioParameter::restoreValue (const juce::String& text)
+{
+    if (const auto stored = text.getFloatValue(); std::isfinite (stored))
+        value = stored;
 }
 } // namespace OV

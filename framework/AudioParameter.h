@@ -99,6 +99,9 @@ public:
     std::vector<ParameterSetEntry> getState (bool forSnapshot) override;
     void setState (PluginStateHandler& handler, bool fromSnapshot) override;
 
+    /// Takes only the value of a state that is about to be restored, and tells nobody. Any thread.
+    void anticipateState (const ParameterSet& mainSet, const ParameterSet& snapshot);
+
     /// What textToValue returns for a text that it leaves to the default reading.
     static constexpr float textNotHandled = -1.0f;
 
@@ -120,6 +123,7 @@ public:
 
 private:
     ParameterSet::Path getStatePath (const char* property) const;
+    void restoreValue (const juce::String& text);
 
     PluginProcessorCommons* const owner;
     const int index;

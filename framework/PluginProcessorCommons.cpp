@@ -115,15 +115,34 @@ void PluginProcessorCommons::setStateInformation (const void* data, int sizeInBy
     if (state == nullptr || ! state->getTagName().equalsIgnoreCase (getStateTag()) || state->getNumChildElements() == 0)
         return;
 
+    const auto onMessageThread = juce::MessageManager::existsAndIsCurrentThread();
+
     {
         const std::scoped_lock guard (stateMutex);
+
+        if (! onMessageThread)
+            anticipateState (*state);
+
         pendingStates.push_back (std::move (state));
     }
 
-    if (juce::MessageManager::existsAndIsCurrentThread())
+    if (onMessageThread)
         applyPendingStates();
     else
         tasks.post ([this] { applyPendingStates(); });
+}
+
+/// A host reads the parameters as soon as it has set a state, and may send what it read straight back. Finding the old
+/// values there would undo the restore.
+void PluginProcessorCommons::anticipateState (const juce::XmlElement& state)
+{
+    ParameterSet mainSet, firstSnapshot;
+    mainSet.readFromXml (state, 0);
+    firstSnapshot.readFromXml (state, 1);
+
+    for (auto* candidate : getParameters())
+        if (auto* parameter = dynamic_cast<AudioParameter*> (candidate))
+            parameter->anticipateState (mainSet, firstSnapshot);
 }
 
 void PluginProcessorCommons::applyPendingStates()

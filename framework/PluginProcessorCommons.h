@@ -81,8 +81,8 @@ public:
     /// Any thread but the audio thread. While a restore is waiting for the message thread, this gives its document.
     void getStateInformation (juce::MemoryBlock& destination) override;
 
-    /// Applies the state at once on the message thread; from elsewhere later, in the order of the calls. Data that is
-    /// damaged or not ours changes nothing.
+    /// Applies the state at once on the message thread; from elsewhere later, in the order of the calls, though the
+    /// parameters have their values at once. Data that is damaged or not ours changes nothing.
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     void processorLayoutsChanged() override;
@@ -123,6 +123,7 @@ private:
     void connectKernel (juce::AudioBuffer<float>& buffer);
 
     juce::String getStateTag() const;
+    void anticipateState (const juce::XmlElement& state);
     void applyPendingStates();
     void applyState (const juce::XmlElement& state);
 

@@ -152,6 +152,7 @@ TEST_F (StateThreads, ASaveGivesTheStateThatWaitsToBeRestored)
     std::jthread ([&] { processor.load (first), processor.load (second); }).join();
     EXPECT_TRUE (restored.empty());
     EXPECT_EQ (processor.save(), second);
+    EXPECT_EQ (processor.ratio.getValue(), 0.4f) << "a host reads the values back at once";
 
     runPostedMessages();
     EXPECT_EQ (restored, (std::vector { 0.3f, 0.4f }));
