@@ -2,17 +2,17 @@
 
 #include "editor/QPPluginEditor.h"
 
-QPDialogs::QPDialogs (QPPluginEditor& editor)
+QPDialogs::QPDialogs (QPPluginEditor& editor) : inputSelector (editor), overlays (editor), aboutWindow (editor)
 {
     using Dialog = QPPluginEditor::Dialog;
 
     editor.dialogRequested.connect (this,
-                                    [] (Dialog dialog)
+                                    [this] (Dialog dialog)
                                     {
                                         switch (dialog)
                                         {
-                                            case Dialog::about: break;
-                                            case Dialog::inputSelector: break;
+                                            case Dialog::about: aboutWindow.openOverlay(); break;
+                                            case Dialog::inputSelector: inputSelector.open(); break;
                                             case Dialog::linkGroups: break;
                                         }
                                     });

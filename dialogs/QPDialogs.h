@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/Signals.h"
-
-class QPPluginEditor;
+#include "dialogs/help/QPAboutWindow.h"
+#include "dialogs/help/QPOverlays.h"
+#include "dialogs/selector/QPInputSelector.h"
 
 /// The editor's dialogs and overlays, which it opens when the editor's buttons ask. Made with the editor, before that
 /// is built, and destroyed before its widgets. Message thread.
@@ -10,4 +10,8 @@ class QPDialogs final : private OV::Receiver
 {
 public:
     explicit QPDialogs (QPPluginEditor&);
+
+    QPInputSelector inputSelector;
+    QPOverlays overlays;
+    QPAboutWindow aboutWindow;
 };

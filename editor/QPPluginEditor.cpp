@@ -23,6 +23,7 @@ void QPPluginEditor::initialize()
     presetHandlerGUI = std::make_unique<OV::PresetHandlerGUI> (getProcessor().getKernel().presetHandler.get(), this,
                                                                layout.lookAndFeel.get());
     refreshRules = layout.refreshRules;
+    dialogs->overlays.open (/*force*/ false);
 
     // So that the first frame is already the right one.
     runRefreshRules (QPGUIDescription::Refresh::instantFadeMs);

@@ -115,11 +115,18 @@ void Hint::addBubble()
     const auto ownerPosition = getComponentOf (parent).getLocalPoint (
         &getComponentOf (ownerDescriptor.parent), ownerDescriptor.layout (0, ownerReferences).getPosition());
 
+    auto area = bounds + ownerPosition;
+
+    // JUCE cuts off what sticks out of a dialog.
+    if (! editor.isOutsideDialogs (parent))
+        area = area.constrainedWithin (getComponentOf (parent).getLocalBounds())
+                   .withSize (area.getWidth(), area.getHeight());
+
     // New meshes are fully visible: no frame may show them before their fade has been set up.
     const std::scoped_lock lock (editor.renderLock);
 
-    auto* bubble = editor.addAndInit (ViewportDescriptor {
-        { .name = name, .layout = fixedLayout (bounds + ownerPosition), .parent = parent, .layer = bubbleLayer } });
+    auto* bubble = editor.addAndInit (
+        ViewportDescriptor { { .name = name, .layout = fixedLayout (area), .parent = parent, .layer = bubbleLayer } });
 
     if (bubble == nullptr)
         return;

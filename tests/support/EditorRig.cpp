@@ -1,5 +1,6 @@
 #include "tests/support/EditorRig.h"
 
+#include "dialogs/help/QPOverlays.h"
 #include "gui/sliders/GUISlider.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUITextField.h"
@@ -8,6 +9,7 @@
 
 EditorRig::EditorRig (const RigOptions& options, float scale) : ProcessorRig (options)
 {
+    juce::PropertiesFile (QPOverlays::getSettingsOptions()).setValue (QPOverlays::showAtStartKey, false);
     openEditor (scale);
 }
 

@@ -11,7 +11,7 @@
 class EditorRig : public ProcessorRig
 {
 public:
-    /// Opens the editor; no audio runs yet.
+    /// Switches the help pages off and opens the editor; no audio runs yet.
     explicit EditorRig (const RigOptions& = {}, float scale = 1.0f);
 
     /// In place of the one that is open, if any.
