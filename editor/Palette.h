@@ -17,4 +17,9 @@ inline const juce::Colour curveColour { 0xffffddd9 };      ///< curves, spectra 
 inline const juce::Colour quietLevelColour { 0xff80ffc8 }; ///< the low end of a level bar
 inline const juce::Colour troughColour { 0xff232c32 };     ///< the unlit part of the gain-change meter
 inline const juce::Colour clipColour { 0xffff0000 };       ///< a meter's over marker
+
+/// The three detectors' running curves: deeper than their values, since the lines are thin.
+inline const juce::Colour detector1CurveColour { 0xffff99da };
+inline const juce::Colour detector2CurveColour { 0xff99ffd3 };
+inline const juce::Colour detector3CurveColour { 0xff80c1ff };
 } // namespace Palette

@@ -38,4 +38,5 @@ QPGUIDescription::QPGUIDescription (QPPluginEditor* editor) : GUIDescriptionComm
 
     addTopRow (*editor);
     addCenterRow (*editor);
+    addBottomRow (*editor);
 }

@@ -28,8 +28,9 @@ public:
         static constexpr int instantFadeMs = 1;
         static constexpr int standardFadeMs = 200;
 
-        int fadeMs;        ///< Instant while the editor opens.
-        bool busesChanged; ///< Since the last pass.
+        int fadeMs;         ///< Instant while the editor opens.
+        int topologyFadeMs; ///< Instant, too, after a preset or a state has set the topology.
+        bool busesChanged;  ///< Since the last pass.
     };
 
     /// Brings into the widgets what they do not follow by themselves. Runs as the editor opens and then once for each
@@ -44,4 +45,5 @@ public:
 private:
     void addTopRow (QPPluginEditor&);
     void addCenterRow (QPPluginEditor&);
+    void addBottomRow (QPPluginEditor&);
 };

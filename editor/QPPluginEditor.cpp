@@ -8,12 +8,14 @@ QPPluginEditor::QPPluginEditor (QPPluginProcessor& owner)
 {
     setComponentID ("PluginEditor");
     owner.layoutChanged.connect (this, [this] { layoutChanged = true; });
+    owner.getKernel().topologyChanged.connect (this, [this] (int fadeMs) { topologyFadeMs = fadeMs; });
 }
 
 QPPluginEditor::~QPPluginEditor()
 {
     stopRendering();
     getProcessor().layoutChanged.disconnect (this, true);
+    getProcessor().getKernel().topologyChanged.disconnect (this, true);
 }
 
 void QPPluginEditor::initialize()
@@ -43,7 +45,10 @@ void QPPluginEditor::resized()
 
 void QPPluginEditor::runRefreshRules (int fadeMs)
 {
-    const QPGUIDescription::Refresh pass { .fadeMs = fadeMs, .busesChanged = layoutChanged.exchange (false) };
+    const auto askedFadeMs = topologyFadeMs.exchange (QPGUIDescription::Refresh::standardFadeMs);
+    const QPGUIDescription::Refresh pass { .fadeMs = fadeMs,
+                                           .topologyFadeMs = std::min (fadeMs, askedFadeMs),
+                                           .busesChanged = layoutChanged.exchange (false) };
 
     for (auto& rule : refreshRules)
         rule (pass);

@@ -44,6 +44,7 @@ public:
     /// What the user is looking at. The refresh applies it; it is not saved.
     bool showBelowControls = false;
     bool showPresetActions = false;
+    std::optional<int> mainSlopeSelection, scSlopeSelection; ///< The open slope screen of either pair of filters.
 
 private:
     void runRefreshRules (int fadeMs);
@@ -57,6 +58,9 @@ private:
 
     /// Set on the thread that changes the buses.
     std::atomic<bool> layoutChanged { false };
+
+    /// What the kernel asked for with a change of topology, until the next refresh takes it.
+    std::atomic<int> topologyFadeMs { QPGUIDescription::Refresh::standardFadeMs };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QPPluginEditor)
 };

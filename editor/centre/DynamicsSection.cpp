@@ -1,7 +1,6 @@
 // Threshold, ratio, knee and range. Each exists twice, and the below-threshold knob covers its twin while it is shown.
 
 #include "editor/centre/CentreRow.h"
-#include "editor/patterns/Basics.h"
 #include "editor/patterns/Buttons.h"
 #include "editor/patterns/Sliders.h"
 #include "gui/text/GUITextField.h"
@@ -69,13 +68,7 @@ void addSide (const Row& row, const Side& side)
 void addDynamicsSection (const Row& row)
 {
     for (const auto& pair : knobPairs)
-    {
-        addLabel (row,
-                  { juce::String (pair.prefix) + "_label", Bounds (4, -13, 60, 12) + pair.position, pair.caption });
-
-        if (pair.unit != nullptr)
-            addUnit (row, pair.prefix, pair.position.translated (30, 52), pair.unit);
-    }
+        addKnobCaption (row, pair.position, { pair.prefix, pair.caption, pair.prefix, pair.unit });
 
     addSide (row, { false, "above", Palette::mainColour, { Layers::knobs, 0 }, 5, 312, QPSprites::above });
     addSide (row, { true, "below", Palette::belowColour, { Layers::coveringKnobs, 1 }, 6, 366, QPSprites::below });

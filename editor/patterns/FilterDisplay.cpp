@@ -100,11 +100,11 @@ void addBand (const Row& area,
     addLabel (area, { band.labelName, { 20, 30, 90, 20 }, {}, TextStyle::readout (9.0f), 12 });
 
     area.onRefresh (
-        [area, band, prefix, showsCurves = display.showsCurves, cutoff = Watched<int>()] (const Refresh& pass) mutable
+        [area, band, prefix, display, cutoff = Watched<int>()] (const Refresh& pass) mutable
         {
             auto& curve = area.get<OV::GUIEQCurve> (band.curveName);
             auto& label = area.get<OV::GUILabel> (band.labelName);
-            const auto shown = showsCurves();
+            const auto shown = area.isOn (display.onOff) && ! display.slopeSelection->has_value();
 
             curve.setVisible (shown, pass.fadeMs);
             curve.getComponent()->setInterceptsMouseClicks (false, shown);
@@ -128,27 +128,9 @@ void addFilterDisplay (const Row& row, const FilterDisplay& display)
     addAnalyser (area, display);
     addBand (area, display, display.highPass, 0, "HP: ");
     addBand (area, display, display.lowPass, 1, "LP: ");
-}
 
-void addSlopeButton (const Row& row, const SlopeButton& button)
-{
-    const auto bounds = Bounds (47, 35) + button.position;
-    addPicture (row, button.socketName, bounds, 4, QPSprites::wideSocket);
-
-    row.onRefresh (
-        [row, button, bounds, slope = Watched<int>(), wasShown = false] (const Refresh& pass) mutable
-        {
-            const auto index = QP::Filter::slopeIndexFor (row.parameter (button.filter().slope).getPlainValue());
-
-            if (slope.changesTo (index))
-            {
-                row.editor.removeElement (button.name);
-                addPushButton (row, { button.name, bounds, QPSprites::slopes[index], button.help }, button.onClick);
-                row.show (button.name, wasShown, Refresh::instantFadeMs);
-            }
-
-            wasShown = button.isShown();
-            row.showControl (button.name, wasShown, pass.fadeMs);
-        });
+    // A slope screen lies beneath the display's area.
+    row.onRefresh ([row, name = display.areaName, &screen = *display.slopeSelection] (const Refresh&)
+                   { row.get (name).getComponent()->setInterceptsMouseClicks (false, ! screen.has_value()); });
 }
 } // namespace QPLayout

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/patterns/Buttons.h"
+#include "editor/patterns/Row.h"
 
 namespace QPLayout
 {
@@ -28,23 +28,10 @@ struct FilterDisplay
     const char* curveLayer = nullptr;
     Band highPass {}, lowPass {};
 
-    /// Hidden curves leave the mouse alone.
-    std::function<bool()> showsCurves {};
+    /// The curves are hidden, and leave the mouse alone, while the filters are off or a slope screen is open.
+    QPParameterId onOff {};
+    std::optional<int>* slopeSelection = nullptr;
 };
 
 void addFilterDisplay (const Row&, const FilterDisplay&);
-
-/// Shows a filter's slope, on a socket that stays when the button fades. The refresh makes the button, and makes it
-/// anew for each slope.
-struct SlopeButton
-{
-    juce::String name {}, socketName {};
-    juce::Point<int> position {};
-    Help help {};
-    FilterSource filter {};
-    std::function<bool()> isShown {};
-    std::function<void()> onClick {};
-};
-
-void addSlopeButton (const Row&, const SlopeButton&);
 } // namespace QPLayout

@@ -1,5 +1,6 @@
 #include "editor/patterns/Sliders.h"
 
+#include "editor/patterns/Basics.h"
 #include "gui/text/GUITextField.h"
 
 namespace QPLayout
@@ -84,6 +85,15 @@ void addKnob (const Row& row, const Knob& knob, OV::Configurator<OV::GUISlider> 
     };
 
     row.add (std::move (record));
+}
+
+void addKnobCaption (const Row& row, juce::Point<int> knobPosition, const KnobCaption& caption)
+{
+    addLabel (row,
+              { juce::String (caption.prefix) + "_label", Bounds (-2, -13, 72, 12) + knobPosition, caption.heading });
+
+    if (caption.unit != nullptr)
+        addUnit (row, caption.unitPrefix, knobPosition.translated (30, 52), caption.unit);
 }
 
 void addFader (const Row& row, const Fader& fader, QPParameterId id)

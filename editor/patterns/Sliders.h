@@ -43,6 +43,17 @@ void addKnob (const Row&, const Knob&, QPParameterId);
 /// For a value that is no parameter: `bind` gives the slider its source, its mappings and its receivers.
 void addKnob (const Row&, const Knob&, OV::Configurator<OV::GUISlider> bind);
 
+/// The texts around a knob, or around several that share a place.
+struct KnobCaption
+{
+    const char* prefix; ///< Of the heading's name, which ends in "_label".
+    const char* heading;
+    const char* unitPrefix; ///< See `addUnit`.
+    const char* unit;       ///< Null for none.
+};
+
+void addKnobCaption (const Row&, juce::Point<int> knobPosition, const KnobCaption&);
+
 /// A cap that travels along the longer side of its bounds and carries the value.
 struct Fader
 {
