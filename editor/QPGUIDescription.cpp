@@ -15,6 +15,7 @@ QPGUIDescription::LF::LF (OV::PluginEditorCommons* owner) : QPLookAndFeel (owner
     setColour (juce::DrawableButton::textColourId, mainColour.darker (0.2f));
     setColour (juce::DrawableButton::textColourOnId, mainColour);
     setColour (juce::TextEditor::textColourId, mainColour);
+    setColour (juce::TextEditor::highlightColourId, mainColour.withAlpha (0.35f));
     setColour (juce::CaretComponent::caretColourId, mainColour);
 
     mainFont = mainFont.withPointHeight (11.0f);

@@ -19,35 +19,37 @@ void addDialogButtons (const Row& row)
     const auto opens = [&editor = row.editor] (Dialog dialog)
     { return [&editor, dialog] { editor.dialogRequested.emit (dialog); }; };
 
-    addPushButton (
-        row,
-        { "button_logo", { 79, 29, 152, 27 }, QPSprites::logo, { { "brontel", "Zerpak" }, { -17, -20, 170, 35 } } },
-        opens (Dialog::about));
-    addPushButton (
-        row, { .name = "button_aboutWindow2", .bounds = { 800, 27, 140, 28 }, .sprite = QPSprites::maker, .layer = 1 },
-        opens (Dialog::about));
-    addPushButton (row,
-                   { .name = "button_paramlinkeditor",
-                     .bounds = square (753),
-                     .sprite = QPSprites::linkGroups,
-                     .help = { { "Parameter Linking Editor" }, { -60, -20, 160, 20 } },
-                     .clicksOnRelease = true },
-                   opens (Dialog::linkGroups));
+    const Button logo {
+        "button_logo", { 79, 29, 152, 27 }, QPSprites::logo, { { "brontel", "Zerpak" }, { -17, -20, 170, 35 } }
+    };
+    const Button maker { "button_aboutWindow2", { 800, 27, 140, 28 }, QPSprites::maker };
+    const Button links { .name = "button_paramlinkeditor",
+                         .bounds = square (753),
+                         .sprite = QPSprites::linkGroups,
+                         .help = { { "Parameter Linking Editor" }, { -60, -20, 160, 20 } },
+                         .clicksOnRelease = true };
+
+    addPushButton (row, logo, opens (Dialog::about));
+    addPushButton (row, maker, opens (Dialog::about));
+    addPushButton (row, links, opens (Dialog::linkGroups));
 }
 
 void addPresetName (const Row& row)
 {
     const Button button { "button_preset", { 260, 33, 180, 17 }, QPSprites::presetName };
 
-    auto record = describe (row, button, false,
-                            [row] (OV::GUIButton& widget)
-                            {
-                                widget.clicked.connect (
-                                    &widget, [row, &widget] (const juce::MouseEvent&)
-                                    { row.editor.getPresetHandlerGUI().loadFromPresetList (widget.getComponent()); });
-                            });
+    const auto configure = [row] (OV::GUIButton& widget)
+    {
+        const auto showList = [row, &widget] (const juce::MouseEvent&)
+        { row.editor.getPresetHandlerGUI().loadFromPresetList (widget.getComponent()); };
 
-    record.labelTarget = textArea (Layers::labels, button.bounds);
+        widget.clicked.connect (&widget, showList);
+    };
+
+    auto record = describe (row, button, /* toggles */ false, configure);
+
+    // A long name stays clear of the sprite's arrow.
+    record.labelTarget = textArea (Layers::labels, button.bounds.reduced (13, 0));
     row.add (std::move (record));
 
     row.onRefresh (
@@ -64,16 +66,14 @@ void addPresetName (const Row& row)
 void addPresetAction (
     const Row& row, const juce::String& name, int x, const QPSprite& sprite, std::function<void()> action)
 {
-    row.add (describe (row, { name, { x, 33, 58, 17 }, sprite }, false,
-                       [&editor = row.editor, action] (OV::GUIButton& widget)
-                       {
-                           widget.mouseReleased.connect (&widget,
-                                                         [&editor, action]
-                                                         {
-                                                             editor.showPresetActions = false;
-                                                             action();
-                                                         });
-                       }));
+    const auto onRelease = [&editor = row.editor, action]
+    {
+        editor.showPresetActions = false;
+        action();
+    };
+
+    row.add (describe (row, { name, { x, 33, 58, 17 }, sprite }, /* toggles */ false,
+                       [onRelease] (OV::GUIButton& widget) { widget.mouseReleased.connect (&widget, onRelease); }));
 
     row.onRefresh ([row, name] (const Refresh& pass)
                    { row.showControl (name, row.editor.showPresetActions, pass.fadeMs); });

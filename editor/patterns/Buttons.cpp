@@ -30,12 +30,12 @@ void addPushButton (const Row& row, const Button& button, std::function<void()> 
                                 [onClick] (const juce::MouseEvent&) { juce::NullCheckedInvocation::invoke (onClick); });
     };
 
-    row.add (describe (row, button, false, configure));
+    row.add (describe (row, button, /* toggles */ false, configure));
 }
 
 void addParameterToggle (const Row& row, const Button& button, QPParameterId id)
 {
-    row.add (describe (row, button, true, [id] (OV::GUIButton& widget) { widget.bindToParameter (id); }));
+    row.add (describe (row, button, /* toggles */ true, [id] (OV::GUIButton& widget) { widget.bindToParameter (id); }));
 }
 
 void addToggle (const Row& row, const Button& button, std::function<bool()> isOn, std::function<void (bool)> onClick)
@@ -46,7 +46,7 @@ void addToggle (const Row& row, const Button& button, std::function<bool()> isOn
         widget.toggleClicked.connect (&widget, [onClick] (bool on, const juce::MouseEvent&) { onClick (on); });
     };
 
-    row.add (describe (row, button, true, configure));
+    row.add (describe (row, button, /* toggles */ true, configure));
 }
 
 void addChoice (const Row& row, const Button& button, std::function<bool()> isChosen, std::function<void()> choose)

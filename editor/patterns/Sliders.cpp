@@ -25,27 +25,27 @@ void setUpValueText (const Row& row, OV::GUISlider& slider, int decimals, juce::
     // The field lies on the slider, and takes the mouse from it only while it is being typed into.
     field.holder.setInterceptsMouseClicks (false, false);
 
-    slider.mouseDownSignal.connect (&slider,
-                                    [&field] (int, const juce::MouseEvent& event)
-                                    {
-                                        if (event.mods.isRightButtonDown())
-                                        {
-                                            field.holder.setInterceptsMouseClicks (true, true);
-                                            field.textEdit.grabKeyboardFocus();
-                                        }
-                                    });
+    const auto beginTyping = [&field] (int, const juce::MouseEvent& event)
+    {
+        if (event.mods.isRightButtonDown())
+        {
+            field.holder.setInterceptsMouseClicks (true, true);
+            field.textEdit.grabKeyboardFocus();
+        }
+    };
 
-    field.editingFinished.connect (&slider,
-                                   [row, &field]
-                                   {
-                                       field.holder.setInterceptsMouseClicks (false, false);
+    const auto endTyping = [&editor = row.editor, &field]
+    {
+        field.holder.setInterceptsMouseClicks (false, false);
 
-                                       // Unless typing has moved on to another value, or the user to another window.
-                                       if (juce::Component::getCurrentlyFocusedComponent() == nullptr
-                                           && row.editor.isShowing() && row.editor.getPeer()->isFocused())
-                                           row.editor.grabKeyboardFocus();
-                                   });
+        // Unless typing has moved on to another value, or the user to another window.
+        if (juce::Component::getCurrentlyFocusedComponent() == nullptr && editor.isShowing()
+            && editor.getPeer()->isFocused())
+            editor.grabKeyboardFocus();
+    };
 
+    slider.mouseDownSignal.connect (&slider, beginTyping);
+    field.editingFinished.connect (&slider, endTyping);
     endTypingOnRelease (row, slider);
 }
 } // namespace

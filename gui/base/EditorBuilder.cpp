@@ -16,14 +16,24 @@ namespace
 constexpr int tickPeriodMs = 5;
 constexpr int multisamplingLevel = 4;
 
+/// Sheets are large and slow to decode, so all layers and editors that show the same one share it. Nobody writes to it.
 juce::Image decodeSheet (const OGLTextureAtlasDescriptor& atlas)
 {
-    const auto decoded = juce::ImageFileFormat::loadFrom (atlas.imageData, (size_t) atlas.imageDataSize);
+    const std::string_view encoded (static_cast<const char*> (atlas.imageData), (size_t) atlas.imageDataSize);
+    const auto key = (juce::int64) std::hash<std::string_view>() (encoded);
+    auto sheet = juce::ImageCache::getFromHashCode (key);
 
-    if (decoded.isNull())
-        return {};
+    if (sheet.isNull())
+    {
+        const auto decoded = juce::ImageFileFormat::loadFrom (encoded.data(), encoded.size());
 
-    const auto sheet = juce::SoftwareImageType().convert (decoded);
+        if (decoded.isNull())
+            return {};
+
+        sheet = juce::SoftwareImageType().convert (decoded);
+        juce::ImageCache::addImageToCache (sheet, key);
+    }
+
     return sheet.getBounds() == atlas.area.withZeroOrigin() ? sheet : sheet.getClippedImage (atlas.area);
 }
 

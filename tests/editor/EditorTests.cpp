@@ -1,3 +1,4 @@
+#include "editor/Layers.h"
 #include "editor/Palette.h"
 #include "gl/OpenGLElement.h"
 #include "gui/containers/GUIDialogWindow.h"
@@ -85,6 +86,13 @@ TEST_P (EditorAtScale, ShowsWhatTheAudioDoes)
     for (const auto& [name, layer] : rig.editor().getOpenGLElements())
         EXPECT_NE (layer->getProgramState(), OV::OpenGLElement::ProgramState::failed)
             << name << ": " << layer->getProgramError();
+
+    // A layer is built with its first mesh. These are the ones whose pixels were not looked at above.
+    for (const auto* name :
+         { Layers::coveringKnobs, Layers::bipolarKnobs, Layers::valueTexts, Layers::plainColour, Layers::midSideBars,
+           Layers::transferGrid, Layers::mainFilterCurves, Layers::frontSprites, Layers::labels })
+        EXPECT_EQ (rig.editor().findOpenGLElement (name)->getProgramState(), OV::OpenGLElement::ProgramState::linked)
+            << name;
 }
 
 TEST (Editor, OverMarkersStayLitUntilTheMeterIsClicked)
