@@ -36,15 +36,11 @@ foreach(folder platform framework kernel/dsp kernel product gl gui editor dialog
         list(FILTER sources EXCLUDE REGEX "/kernel/dsp/")
     endif()
 
-    if(NOT sources)
-        set(sources "${CMAKE_CURRENT_BINARY_DIR}/brontel_headers.cpp")
-    endif()
-
     add_library(brontel_${name} STATIC ${sources})
     brontel_own_code(brontel_${name})
     list(APPEND libraries brontel_${name})
 
-    if(name MATCHES "^(platform|dsp)$")
+    if(name STREQUAL "dsp")
         # The vector loops are of no use unoptimised, even in a debug build, and GCC vectorises plain loops from -O3.
         target_compile_options(brontel_${name} PRIVATE $<$<NOT:$<CXX_COMPILER_ID:MSVC>>:-O3>)
     else()
