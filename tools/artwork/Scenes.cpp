@@ -1,6 +1,6 @@
 // Photographs the running editor for the help pages and the README. The pictures go to $BRONTEL_PICTURES.
 
-#include "framework/AudioParameter.h"
+#include "platform/SystemFolders.h"
 #include "tests/support/EditorRig.h"
 
 #include <gtest/gtest.h>
@@ -59,16 +59,23 @@ void photograph (const juce::String& name, const ChannelSet& layout, int topolog
     }
 
     rig.kernel.setTopology (topology, QPAudioKernel::restoredFadeMs);
-    rig.startAudio (programme());
 
+    // A sixtieth of a second for each refresh, however slowly this machine draws.
     for (int frame = 0; frame < framesToFillTheRunningCurve; ++frame)
+    {
+        rig.play (programme(), (int) sampleRate / 60);
         rig.window->waitForFrames (1);
+    }
 
+    rig.startAudio (programme());
     rig.window->savePicture (name);
 }
 
 TEST (Scenes, Photograph)
 {
+    // With a preset folder the top row shows a name.
+    ASSERT_TRUE (OV::getSharedDataFolder().getChildFile ("Orvane Audio/Brontel/Presets").createDirectory());
+
     auto twoLfe = ChannelSet::create7point1point4();
     twoLfe.addChannel (ChannelSet::LFE2);
 

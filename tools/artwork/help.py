@@ -19,7 +19,8 @@ PAGES = [
     Page("stereo", "Welcome to brontel",
          "It compresses and expands above and below a threshold, on anything from mono to an immersive mix. "
          "Drag a knob to turn it, and hold Shift for fine steps. Right-click it to type a value, double-click to "
-         "reset it, or rest the pointer on any control for a hint.",
+         "reset it, or rest the pointer on any control for a hint. The arrows below turn these pages; once you close "
+         "them, they stay closed.",
          330, [(40, 20, 920, 44)], (40, 110, 920),
          [Callout("About", (150, 64), "Click the logo for the version, and to see these pages again."),
           Callout("Presets", (350, 64), "Click the name to choose a preset. The menu button beside it loads, saves "

@@ -79,7 +79,11 @@ def help_key(width, legend):
 def socket(body, radius=RADIUS):
     """What is left where a button is hidden; a little smaller, so that no fringe shows round the button."""
     x, y, width, height = body
-    return lambda c, _: c.box(x + 0.5, y + 0.5, width - 1, height - 1, radius).fill(faded(mix(DARK, SLATE, 0.7), 0.3))
+
+    def paint(c, _):
+        c.box(x + 0.5, y + 0.5, width - 1, height - 1, radius).fill(DARK)
+        draw_legend(c, body, icon(icons.DASH), mix(DARK, MAIN, 0.25))
+    return paint
 
 
 def lamp(letter, colour, state):
