@@ -47,7 +47,12 @@ void OpenGLSVG::setMeshImageSize (const juce::Rectangle<float>& area, OpenGLMesh
     const juce::Rectangle bounds ((int) (area.getWidth() * factor), (int) (area.getHeight() * factor));
 
     if (drawable != nullptr && ! bounds.isEmpty() && bounds != rasterBounds)
-        rasterise (bounds);
+    {
+        rasterBounds = bounds;
+        atlas.setSourceImage (rasterise (*drawable, bounds));
+        atlas.addImageRect (bounds.toFloat(), pictureIndex);
+        geometryDirty = true;
+    }
 
     auto* record = mesh->getDescriptor<OpenGLSVGMeshDescriptor>();
 
@@ -58,18 +63,11 @@ void OpenGLSVG::setMeshImageSize (const juce::Rectangle<float>& area, OpenGLMesh
     }
 }
 
-void OpenGLSVG::rasterise (juce::Rectangle<int> bounds)
+juce::Image OpenGLSVG::rasterise (const juce::Drawable& drawing, juce::Rectangle<int> bounds)
 {
-    const juce::Image image (juce::Image::ARGB, bounds.getWidth(), bounds.getHeight(), true, juce::SoftwareImageType());
-
-    {
-        juce::Graphics g (image);
-        drawable->drawWithin (g, bounds.toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
-    }
-
-    rasterBounds = bounds;
-    atlas.setSourceImage (image);
-    atlas.addImageRect (bounds.toFloat(), pictureIndex);
-    geometryDirty = true;
+    juce::Image image (juce::Image::ARGB, bounds.getWidth(), bounds.getHeight(), true, juce::SoftwareImageType());
+    juce::Graphics g (image);
+    drawing.drawWithin (g, bounds.toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
+    return image;
 }
 } // namespace OV

@@ -15,12 +15,13 @@ public:
 
     void releaseGL() override;
 
+    /// A software image of that size, which the drawing is stretched to fill.
+    static juce::Image rasterise (const juce::Drawable&, juce::Rectangle<int> bounds);
+
 private:
     OpenGLGeometry createGeometry() override;
     bool prepareTexture() override;
     void setMeshImageSize (const juce::Rectangle<float>& area, OpenGLMesh*) override;
-
-    void rasterise (juce::Rectangle<int> bounds);
 
     const juce::Drawable* drawable;
     OpenGLTextureAtlas atlas;

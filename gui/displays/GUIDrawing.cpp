@@ -42,12 +42,6 @@ void GUIDrawing::setValue (float value)
         mesh.getLayer()->setMeshFloatValue (value, mesh.get());
 }
 
-void GUIDrawing::layout()
-{
-    mesh.setVisible (component.isVisible());
-    GUIElement::layout();
-}
-
 void GUIDrawing::updateOpenGLBounds (bool force)
 {
     if (const auto placement = takePlacement (component, force))

@@ -21,7 +21,6 @@ public:
     void setValue (float value);
 
     void init() override;
-    void layout() override;
     void updateOpenGLBounds (bool force) override;
     void update() override;
     void fade (bool visible, int ms) override;

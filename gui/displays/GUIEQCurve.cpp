@@ -2,6 +2,7 @@
 
 #include "gl/OpenGLMeshGroup.h"
 #include "gui/base/PluginEditorCommons.h"
+#include "gui/images/StillPicture.h"
 #include "gui/text/GUILabel.h"
 
 namespace OV
@@ -125,7 +126,11 @@ void GUIEQCurve::layout()
                       component.getHeight() - handleArea.getHeight() };
 
     if (picture != nullptr)
-        paintStillPicture();
+    {
+        picture->setBounds (handle.getLocalBounds());
+        picture->setImage (renderStillPicture (descriptor, atlasImages, svgElements, component.getLocalBounds(),
+                                               std::max (1.0f, editor->getDisplayScale())));
+    }
 
     boundsDirty = true;
     updateOpenGLBounds (false);
@@ -134,34 +139,6 @@ void GUIEQCurve::layout()
     for (const auto& label : labels)
         if (label != nullptr && label->getParentElement() == this)
             label->layout();
-}
-
-void GUIEQCurve::paintStillPicture()
-{
-    picture->setBounds (handle.getLocalBounds());
-
-    if (component.getLocalBounds().isEmpty())
-        return;
-
-    if (! atlasImages.empty())
-    {
-        const auto size = component.getLocalBounds().toFloat() * std::max (1.0f, editor->getDisplayScale());
-        const auto sprite = atlasImages.front()->getClippedImage (descriptor.images.front().area);
-        picture->setImage (
-            sprite.rescaled ((int) size.getWidth(), (int) size.getHeight(), juce::Graphics::highResamplingQuality));
-    }
-    else if (! svgElements.empty() && svgElements.front() != nullptr)
-    {
-        const auto area = component.getLocalBounds().toFloat() * artworkScale;
-        const juce::Image image (juce::Image::ARGB, (int) area.getWidth(), (int) area.getHeight(), true);
-
-        {
-            juce::Graphics g (image);
-            svgElements.front()->drawWithin (g, area, juce::RectanglePlacement::stretchToFit, 1.0f);
-        }
-
-        picture->setImage (image);
-    }
 }
 
 void GUIEQCurve::updateOpenGLBounds (bool force)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/GUIEQCurveModel.h"
 #include "gl/OpenGLGeometry.h"
 #include "gui/base/WidgetDescriptors.h"
 #include "gui/base/WidgetMesh.h"
-#include "gui/displays/EQCurveHandle.h"
 
 namespace OV
 {
@@ -15,6 +15,32 @@ namespace OV
 class GUIEQCurve : public GUIElement
 {
 public:
+    /// The invisible part of the handle: it takes the mouse, moves the model and emits the curve's signals.
+    /// Shift and Ctrl each slow a drag to a fifth.
+    class Mcomp : public juce::Component
+    {
+    public:
+        explicit Mcomp (GUIEQCurve& owner) : curve (owner) {}
+
+        bool isHovered() const { return hovered; }
+
+        void mouseEnter (const juce::MouseEvent&) override;
+        void mouseExit (const juce::MouseEvent&) override;
+        void mouseDown (const juce::MouseEvent&) override;
+        void mouseDrag (const juce::MouseEvent&) override;
+        void mouseUp (const juce::MouseEvent&) override;
+        void mouseDoubleClick (const juce::MouseEvent&) override;
+        void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
+        GUIEQCurveModel* model = nullptr; ///< What a drag moves; not owned.
+        juce::Rectangle<int> travel;      ///< Where the handle's centre can be, in the curve's coordinates.
+
+    private:
+        GUIEQCurve& curve;
+        juce::Point<float> dragReference; ///< The distance from the drag's start that the model has taken up.
+        bool hovered = false;
+    };
+
     GUIEQCurve (const EQCurveDescriptor&, PluginEditorCommons*);
 
     /// Sets `model` and the handle's.
@@ -54,11 +80,10 @@ public:
     float dragSpeedX = 1.0f, dragSpeedY = 1.0f; ///< Pixels of handle travel for one of the mouse.
     std::function<int()> parameterIndexSource;
 
-    EQCurveHandle handle { *this };
+    Mcomp handle { *this };
 
 private:
     void addLabel (size_t node);
-    void paintStillPicture();
     std::array<WidgetMesh*, 4> getMeshes();
     void copyCurve (bool handleMoved);
     void placeHandle (juce::Point<float> position);

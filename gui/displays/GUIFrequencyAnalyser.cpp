@@ -4,6 +4,7 @@
 #include "framework/PluginProcessorCommons.h"
 #include "gl/OpenGLElement.h"
 #include "gui/base/PluginEditorCommons.h"
+#include "gui/displays/SampleHistory.h"
 #include "gui/displays/SpectrumAnalysis.h"
 
 namespace OV
@@ -67,24 +68,17 @@ void GUIFrequencyAnalyser::updateOpenGLBounds (bool force)
 
 void GUIFrequencyAnalyser::pushSamples (const float* samples, int count)
 {
-    const std::scoped_lock lock (inputLock);
-    const auto kept = std::min (count, input.size());
-
-    if (kept > 0)
-    {
-        input.write (samples + count - kept, kept);
-        inputRate = (float) editor->processor->getSampleRate();
-    }
+    if (input != nullptr && count > 0)
+        input->write ({ samples, (size_t) count }, (float) editor->processor->getSampleRate());
 }
 
-void GUIFrequencyAnalyser::resizeInput (int length)
+void GUIFrequencyAnalyser::resizeInput (size_t length)
 {
     // Allocated before the lock is taken, and the old one freed after it is released.
-    RingBuffer other (length);
+    auto other = std::make_unique<SampleHistory> (length);
 
-    const std::scoped_lock lock (inputLock);
+    const std::scoped_lock lock (getKernelLock());
     std::swap (input, other);
-    inputRate = -1.0f;
 }
 
 void GUIFrequencyAnalyser::update()
@@ -92,20 +86,20 @@ void GUIFrequencyAnalyser::update()
     if (model == nullptr)
         return;
 
-    const auto rate = (float) editor->processor->getSampleRate();
+    // The samples' own rate, not the processor's, which the host may be changing on another thread.
+    const auto rate = input != nullptr ? input->getSampleRate() : 0.0f;
     const auto samples = analysis->prepare (*model, rate);
 
-    if (input.size() != (int) samples.size())
-        resizeInput ((int) samples.size());
-
-    if (! juce::exactlyEqual (inputRate.load(), rate))
-        return;
-
+    if (input == nullptr || input->getLength() != samples.size())
     {
-        const std::scoped_lock lock (inputLock);
-        input.read (samples.data(), input.writePosition, input.size());
+        resizeInput (samples.size());
+        return;
     }
 
+    if (rate <= 0.0f)
+        return;
+
+    input->readLatest (samples);
     analysis->analyse (*model);
 
     if (usesOpenGL)

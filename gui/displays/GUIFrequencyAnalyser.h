@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/GUIFrequencyAnalyserModel.h"
-#include "framework/RingBuffer.h"
 #include "gui/base/WidgetDescriptors.h"
 #include "gui/base/WidgetMesh.h"
 #include "gui/displays/PaintedComponent.h"
@@ -10,6 +9,7 @@
 
 namespace OV
 {
+class SampleHistory;
 class SpectrumAnalysis;
 
 /// The spectrum of a signal of the kernel. The audio thread only leaves its latest samples here; each refresh analyses
@@ -25,7 +25,7 @@ public:
     /// Takes the kernel's lock to disconnect.
     ~GUIFrequencyAnalyser() override;
 
-    /// Audio thread; allocates nothing, and waits at most for a refresh to copy one FFT length.
+    /// Audio thread, under the kernel's lock; neither allocates nor waits.
     void pushSamples (const float* samples, int count);
 
     void init() override;
@@ -47,7 +47,7 @@ public:
 
 private:
     std::mutex& getKernelLock() const;
-    void resizeInput (int length);
+    void resizeInput (size_t length);
     void writeCurve();
     void paintSpectrum (juce::Graphics&);
 
@@ -55,10 +55,7 @@ private:
     WidgetMesh backgroundMesh { *this }, curveMesh { *this };
     PaintedComponent component;
 
-    std::mutex inputLock;
-    RingBuffer input;                       ///< The last FFT length of samples.
-    std::atomic<float> inputRate { -1.0f }; ///< The rate at which they came.
-
+    std::unique_ptr<SampleHistory> input; ///< One FFT length; replaced only under the kernel's lock.
     std::unique_ptr<SpectrumAnalysis> analysis;
     std::vector<float> curve;
 };

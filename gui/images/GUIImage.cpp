@@ -1,20 +1,10 @@
 #include "gui/images/GUIImage.h"
 
 #include "gui/base/PluginEditorCommons.h"
+#include "gui/images/StillPicture.h"
 
 namespace OV
 {
-namespace
-{
-juce::Image rasterise (const juce::Drawable& drawing, juce::Rectangle<int> pixels)
-{
-    juce::Image image (juce::Image::ARGB, pixels.getWidth(), pixels.getHeight(), true, juce::SoftwareImageType());
-    juce::Graphics g (image);
-    drawing.drawWithin (g, pixels.toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
-    return image;
-}
-} // namespace
-
 GUIImage::GUIImage (const ImageDescriptor& record, PluginEditorCommons* owner)
     : GUIElement (owner, record), configure (record.configure), placement (record.placement)
 {
@@ -56,33 +46,16 @@ void GUIImage::layout()
     {
         renderedSize = component.getLocalBounds();
         renderedScale = scale;
-        renderPicture (scale);
+
+        if (imageComponent != nullptr)
+            imageComponent->setImage (renderStillPicture (descriptor, atlasImages, svgElements, renderedSize, scale));
+
+        renderProvidedImage();
     }
 
     boundsDirty = true;
     updateOpenGLBounds (false);
     laidOut = true;
-}
-
-void GUIImage::renderPicture (float scale)
-{
-    if (imageComponent != nullptr && ! renderedSize.isEmpty())
-    {
-        if (! atlasImages.empty())
-        {
-            const auto sprite = atlasImages.front()->getClippedImage (descriptor.images.front().area);
-
-            imageComponent->setImage (sprite.rescaled ((int) ((float) renderedSize.getWidth() * scale),
-                                                       (int) ((float) renderedSize.getHeight() * scale),
-                                                       juce::Graphics::highResamplingQuality));
-        }
-        else if (! svgElements.empty() && svgElements.front() != nullptr)
-        {
-            imageComponent->setImage (rasterise (*svgElements.front(), renderedSize * (int) artworkScale));
-        }
-    }
-
-    renderProvidedImage();
 }
 
 void GUIImage::renderProvidedImage()

@@ -33,8 +33,6 @@ public:
     juce::Component component; ///< Ignores the mouse, but lets its children have it.
 
 private:
-    void renderPicture (float scale);
-
     Configurator<GUIImage> configure;
     juce::RectanglePlacement placement;
     std::unique_ptr<juce::ImageComponent> imageComponent; ///< Only without OpenGL.

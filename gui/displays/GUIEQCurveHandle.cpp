@@ -1,4 +1,4 @@
-#include "gui/displays/EQCurveHandle.h"
+// What the mouse does to a curve's handle.
 
 #include "gui/displays/GUIEQCurve.h"
 
@@ -27,25 +27,25 @@ float dragAlong (int length, float distance, Get get, Set set, const Sender<bool
 }
 } // namespace
 
-void EQCurveHandle::mouseEnter (const juce::MouseEvent&)
+void GUIEQCurve::Mcomp::mouseEnter (const juce::MouseEvent&)
 {
     hovered = true;
     curve.mouseEnterSignal.emit();
 }
 
-void EQCurveHandle::mouseExit (const juce::MouseEvent&)
+void GUIEQCurve::Mcomp::mouseExit (const juce::MouseEvent&)
 {
     hovered = false;
     curve.mouseExitSignal.emit();
 }
 
-void EQCurveHandle::mouseDown (const juce::MouseEvent& e)
+void GUIEQCurve::Mcomp::mouseDown (const juce::MouseEvent& e)
 {
     dragReference = {};
     curve.mouseDownSignal.emit (e);
 }
 
-void EQCurveHandle::mouseDrag (const juce::MouseEvent& e)
+void GUIEQCurve::Mcomp::mouseDrag (const juce::MouseEvent& e)
 {
     if (model == nullptr)
         return;
@@ -65,17 +65,17 @@ void EQCurveHandle::mouseDrag (const juce::MouseEvent& e)
         [this] (float y) { return model->setHandleY (y); }, curve.yLimitReached);
 }
 
-void EQCurveHandle::mouseUp (const juce::MouseEvent&)
+void GUIEQCurve::Mcomp::mouseUp (const juce::MouseEvent&)
 {
     curve.mouseUpSignal.emit();
 }
 
-void EQCurveHandle::mouseDoubleClick (const juce::MouseEvent& e)
+void GUIEQCurve::Mcomp::mouseDoubleClick (const juce::MouseEvent& e)
 {
     curve.doubleClickSignal.emit (e);
 }
 
-void EQCurveHandle::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+void GUIEQCurve::Mcomp::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     juce::Component::mouseWheelMove (e, wheel);
     curve.mouseWheelSignal.emit (e, wheel);
