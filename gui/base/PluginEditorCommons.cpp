@@ -39,6 +39,9 @@ void PluginEditorCommons::tearDown()
     stopRendering();
     closing = true;
 
+    // An open menu, such as that of a text field, would stay on the screen with the description's look-and-feel.
+    juce::PopupMenu::dismissAllActiveMenus();
+
     // No lock is held here, so a widget is free to take the kernel's. One at a time, so that it finds a whole map.
     while (! elements.empty())
         elements.extract (elements.begin());

@@ -1,12 +1,12 @@
 #include "gui/buttons/MyButton.h"
 
 #include "gui/base/LookAndFeelCommons.h"
-#include "gui/text/Hint.h"
 
 namespace OV
 {
 GUIButton::MyButton::MyButton (GUIButton& ownerToUse)
-    : DrawableButton ({}, ownerToUse.descriptor.images.empty() ? ImageOnButtonBackground : ImageFitted),
+    : ComponentWithHint (
+        ownerToUse.hint, juce::String(), ownerToUse.descriptor.images.empty() ? ImageOnButtonBackground : ImageFitted),
       owner (ownerToUse)
 {
     setLookAndFeel (&owner.getLookAndFeel());
@@ -63,16 +63,9 @@ bool GUIButton::MyButton::respondsTo (const juce::MouseEvent& e) const
     return responsive && ! (e.mods.isCtrlDown() && e.mods.isAltDown());
 }
 
-void GUIButton::MyButton::hideHint()
-{
-    if (owner.hint != nullptr)
-        owner.hint->hide();
-}
-
 void GUIButton::MyButton::mouseEnter (const juce::MouseEvent& e)
 {
-    if (owner.hint != nullptr)
-        owner.hint->show();
+    ComponentWithHint::mouseEnter (e);
 
     if (responsive)
     {

@@ -2,13 +2,14 @@
 
 #include "gui/buttons/ButtonFrames.h"
 #include "gui/buttons/GUIButton.h"
+#include "gui/text/ComponentWithHint.h"
 
 #include <optional>
 
 namespace OV
 {
 /// The component of a button: takes the mouse, and paints unless meshes draw the sprite.
-class GUIButton::MyButton final : public juce::DrawableButton
+class GUIButton::MyButton final : public ComponentWithHint<juce::DrawableButton>
 {
 public:
     explicit MyButton (GUIButton& ownerToUse);
@@ -33,7 +34,6 @@ private:
     void paintButton (juce::Graphics&, bool highlighted, bool down) override;
 
     bool respondsTo (const juce::MouseEvent&) const;
-    void hideHint();
 
     GUIButton& owner;
     std::optional<juce::MouseEvent> lastMouseDown;

@@ -2,27 +2,12 @@
 
 #include "gl/OpenGLHost.h"
 #include "gui/base/LookAndFeelCommons.h"
-#include "gui/text/Hint.h"
 
 namespace OV
 {
-void GUIComboBox::MyBox::mouseEnter (const juce::MouseEvent&)
-{
-    if (owner.hint != nullptr)
-        owner.hint->show();
-}
-
-void GUIComboBox::MyBox::mouseExit (const juce::MouseEvent&)
-{
-    if (owner.hint != nullptr)
-        owner.hint->hide();
-}
-
 void GUIComboBox::MyBox::mouseDown (const juce::MouseEvent& e)
 {
-    if (owner.hint != nullptr)
-        owner.hint->hide();
-
+    hideHint();
     owner.boxClicked.emit (e);
     juce::ComboBox::mouseDown (e);
 }

@@ -2,11 +2,10 @@
 
 #include "gui/base/TargetArea.h"
 #include "gui/base/WidgetDescriptors.h"
+#include "gui/text/ComponentWithHint.h"
 
 namespace OV
 {
-class Hint;
-
 /// A drop-down list. Its interface speaks in indices, from 0; it ignores the mouse while it has no items.
 ///
 /// With OpenGL the first image reference names the component target and gives the size of the box's area in it: the
@@ -14,13 +13,11 @@ class Hint;
 class GUIComboBox : public GUIElement, private juce::ComboBox::Listener
 {
 public:
-    class MyBox : public juce::ComboBox
+    class MyBox : public ComponentWithHint<juce::ComboBox>
     {
     public:
-        explicit MyBox (GUIComboBox& widget) : owner (widget) {}
+        explicit MyBox (GUIComboBox& widget) : ComponentWithHint (widget.hint), owner (widget) {}
 
-        void mouseEnter (const juce::MouseEvent&) override;
-        void mouseExit (const juce::MouseEvent&) override;
         void mouseDown (const juce::MouseEvent&) override;
 
     private:
@@ -62,8 +59,8 @@ public:
     Sender<int> indexChanged;                   ///< The user has chosen an item; emitted a message later.
     Sender<const juce::MouseEvent&> boxClicked; ///< Before the list opens, so a receiver may still refill it.
 
-    MyBox box { *this };
     std::unique_ptr<Hint> hint;
+    MyBox box { *this };
 
 private:
     void comboBoxChanged (juce::ComboBox*) override;

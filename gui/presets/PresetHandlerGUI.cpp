@@ -71,13 +71,6 @@ PresetHandlerGUI::PresetHandlerGUI (PresetHandler* handler, PluginEditorCommons*
 {
 }
 
-PresetHandlerGUI::~PresetHandlerGUI()
-{
-    // An open menu would go on using the editor's look-and-feel.
-    if (menuIsOpen)
-        juce::PopupMenu::dismissAllActiveMenus();
-}
-
 void PresetHandlerGUI::alertPresetFolderDoesNotExist (PluginEditorCommons* editor)
 {
     showAlert (*editor, { "Preset folder does not exist! Please reinstall the software properly",
@@ -108,19 +101,13 @@ void PresetHandlerGUI::loadFromPresetList (juce::Component* target, std::functio
 
     const auto menuClosed = [self = juce::WeakReference (this), presets, done = std::move (afterLoad)] (int itemId)
     {
-        if (self == nullptr)
-            return;
-
-        self->menuIsOpen = false;
-
-        if (itemId > 0)
+        if (self != nullptr && itemId > 0)
         {
             self->presetHandler.loadPreset (presets[itemId - 1]);
             juce::NullCheckedInvocation::invoke (done);
         }
     };
 
-    menuIsOpen = true;
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (target), menuClosed);
 }
 
@@ -161,7 +148,7 @@ void PresetHandlerGUI::choose (const juce::String& title, int flags, std::functi
         return;
 
     // Replacing or destroying the chooser closes its dialog and drops its callback.
-    chooser = std::make_unique<juce::FileChooser> (title, *folder, presetPattern);
+    chooser = std::make_unique<juce::FileChooser> (title, *folder, presetPattern, useSystemDialogs);
     chooser->launchAsync (flags | juce::FileBrowserComponent::canSelectFiles,
                           [chosen = std::move (onChosen)] (const juce::FileChooser& dialog)
                           {

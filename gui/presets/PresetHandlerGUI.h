@@ -11,14 +11,13 @@ class PluginEditorCommons;
 class PresetHandler;
 
 /// The editor's side of presets: the menu of the preset folder, the load and save dialogs, and the alerts that they
-/// raise. Menu and dialogs run asynchronously and close, without effect, when this object goes. Each of them shows an
-/// alert instead if there is no preset folder. Message thread only.
+/// raise. Menu and dialogs run asynchronously and have no effect once this object is gone; the dialogs close with it,
+/// the menu with the editor. Each of them shows an alert instead if there is no preset folder. Message thread only.
 class PresetHandlerGUI
 {
 public:
-    /// `menuLookAndFeel` may be null; otherwise it must outlive this object.
+    /// `menuLookAndFeel` may be null; otherwise it must live as long as the editor's widgets.
     PresetHandlerGUI (PresetHandler* presetHandler, PluginEditorCommons* editor, juce::LookAndFeel* menuLookAndFeel);
-    ~PresetHandlerGUI();
 
     /// Shows the preset folder as a menu at `target`, or at the mouse if that is null. Choosing a preset loads it and
     /// then calls `afterLoad`, which may be empty.
@@ -36,6 +35,9 @@ public:
     /// Decides which presets can be chosen from the menu; all of them if empty.
     std::function<bool (const juce::File&)> isPresetEnabled;
 
+    /// False takes JUCE's own file dialogs even where the system has some.
+    bool useSystemDialogs = true;
+
 private:
     const juce::File* getFolderOrAlert();
 
@@ -51,7 +53,6 @@ private:
 
     std::unique_ptr<juce::FileChooser> chooser;
     juce::ScopedMessageBox overwriteQuestion;
-    bool menuIsOpen = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (PresetHandlerGUI)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetHandlerGUI)

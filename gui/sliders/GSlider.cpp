@@ -80,7 +80,8 @@ private:
     juce::String text;
 };
 
-GUISlider::GSlider::GSlider (GUISlider& ownerToUse) : Component (ownerToUse.descriptor.name), owner (ownerToUse)
+GUISlider::GSlider::GSlider (GUISlider& ownerToUse)
+    : ComponentWithHint (ownerToUse.hint, ownerToUse.descriptor.name), owner (ownerToUse)
 {
     for (size_t i = 0; i < owner.atlasImages.size(); ++i)
     {

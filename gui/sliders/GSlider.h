@@ -2,11 +2,12 @@
 
 #include "gui/sliders/GUISlider.h"
 #include "gui/sliders/SliderFilmstrip.h"
+#include "gui/text/ComponentWithHint.h"
 
 namespace OV
 {
 /// The component of a slider: takes the mouse, opens the pop-ups, and paints where OpenGL does not.
-class GUISlider::GSlider final : public juce::Component
+class GUISlider::GSlider final : public ComponentWithHint<juce::Component>
 {
 public:
     /// Makes a one-frame strip of each of the owner's sprites.
@@ -55,7 +56,6 @@ private:
 
     int findThumb (int x, int y);
     int getEditedThumb() const;
-    void hideHint();
     void emitIfOnThumb (Sender<int, const juce::MouseEvent&>&, const juce::MouseEvent&);
 
     float getPointerAngle (const juce::MouseEvent&) const;

@@ -1,7 +1,6 @@
 #include "gui/sliders/GSlider.h"
 
 #include "gl/OpenGLHost.h"
-#include "gui/text/Hint.h"
 
 namespace OV
 {
@@ -57,23 +56,15 @@ int GUISlider::GSlider::getEditedThumb() const
     return thumbHitTest ? hoveredThumb : 0;
 }
 
-void GUISlider::GSlider::hideHint()
-{
-    if (owner.hint != nullptr)
-        owner.hint->hide();
-}
-
 void GUISlider::GSlider::emitIfOnThumb (Sender<int, const juce::MouseEvent&>& signal, const juce::MouseEvent& e)
 {
     if (hoveredThumb >= 0)
         signal.emit (hoveredThumb, e);
 }
 
-void GUISlider::GSlider::mouseEnter (const juce::MouseEvent&)
+void GUISlider::GSlider::mouseEnter (const juce::MouseEvent& e)
 {
-    if (owner.hint != nullptr)
-        owner.hint->show();
-
+    ComponentWithHint::mouseEnter (e);
     owner.thumbEntered.emit (hoveredThumb);
 
     if (showPopupOnHover && ! owner.usesOpenGL && bubble == nullptr)
@@ -95,6 +86,8 @@ void GUISlider::GSlider::mouseDown (const juce::MouseEvent& e)
 {
     hideHint();
     closePopupElement();
+    dragOrigin = 0.0f;
+    lastAngle = getPointerAngle (e);
 
     if (owner.resetWithAltClick && e.mods.isAltDown())
     {
@@ -106,8 +99,6 @@ void GUISlider::GSlider::mouseDown (const juce::MouseEvent& e)
     else if (e.mods.isLeftButtonDown())
     {
         unfocusAllComponents();
-        dragOrigin = 0.0f;
-        lastAngle = getPointerAngle (e);
         openPopupForPress();
 
         if (! owner.usesOpenGL && (showPopupOnDrag || showPopupOnHover))

@@ -41,9 +41,12 @@ GUISlider::~GUISlider()
     if (gslider != nullptr)
         gslider->removeComponentListener (this);
 
-    // Both hold callbacks into this slider. When the editor closes it destroys them itself.
+    // A closing editor destroys the two parts itself, later. Meanwhile the keyboard focus may pass to the field.
     if (textField != nullptr)
+    {
+        textField->onFocusGained = nullptr;
         editor->removeElement (textField->getDescriptor().name);
+    }
 
     if (popupElement != nullptr)
         editor->removeElement (popupElement->getDescriptor().name);

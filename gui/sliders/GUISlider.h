@@ -104,6 +104,7 @@ public:
     /// (clear image, area, scale) whenever the value is shown, if an image reference names a component target.
     Sender<juce::Image&, juce::Rectangle<int>, float> drawIntoTarget;
 
+    int steps = 0; ///< n > 0: the value has n + 1 positions. Binding and unbinding set it.
     int decimals = 0;
     juce::String unit;
     float dragSensitivity = 1.0f;
@@ -161,7 +162,6 @@ private:
     std::function<float (int thumb)> valueGetter;
     std::vector<float> values { 0.0f };           ///< Normalised, one per thumb.
     std::vector<float> lastPolledValues { 0.0f }; ///< Plain from the getter, normalised from a parameter.
-    int steps = 0;                                ///< n > 0: the value has n + 1 positions.
     int style = SliderStyle::verticalDrag;
     float alpha = 1.0f;
     bool enabledState = true;

@@ -4,7 +4,6 @@
 #include "gl/OpenGLElement.h"
 #include "gui/base/LookAndFeelCommons.h"
 #include "gui/base/PluginEditorCommons.h"
-#include "gui/text/Hint.h"
 
 namespace OV
 {
@@ -15,21 +14,9 @@ constexpr int lineSpacing = 2;
 constexpr juce::uint8 enabledAlpha = 255, disabledAlpha = 128;
 } // namespace
 
-GUILabel::MyLabel::MyLabel (GUILabel& label) : owner (label)
+GUILabel::MyLabel::MyLabel (GUILabel& label) : ComponentWithHint (label.hint), owner (label)
 {
     setInterceptsMouseClicks (false, false);
-}
-
-void GUILabel::MyLabel::mouseEnter (const juce::MouseEvent&)
-{
-    if (owner.hint != nullptr)
-        owner.hint->show();
-}
-
-void GUILabel::MyLabel::mouseExit (const juce::MouseEvent&)
-{
-    if (owner.hint != nullptr)
-        owner.hint->hide();
 }
 
 GUILabel::GUILabel (const LabelDescriptor& record, PluginEditorCommons* owner)

@@ -2,24 +2,21 @@
 
 #include "gui/base/TargetArea.h"
 #include "gui/base/WidgetDescriptors.h"
+#include "gui/text/ComponentWithHint.h"
 
 namespace OV
 {
-class Hint;
-
 /// Lines of static text, centred vertically. With OpenGL the first image reference names the component target and
 /// gives the size of the text's area in it; otherwise an image component shows the text.
 class GUILabel : public GUIElement
 {
 public:
     /// Ignores the mouse until told otherwise with `setInterceptsMouseClicks`.
-    class MyLabel : public juce::Component
+    class MyLabel : public ComponentWithHint<juce::Component>
     {
     public:
         explicit MyLabel (GUILabel&);
 
-        void mouseEnter (const juce::MouseEvent&) override;
-        void mouseExit (const juce::MouseEvent&) override;
         void mouseDown (const juce::MouseEvent& e) override { owner.onMouseDown.emit (e); }
         void mouseDoubleClick (const juce::MouseEvent&) override { owner.onDoubleClick.emit(); }
 
@@ -75,8 +72,8 @@ public:
     Sender<juce::TextEditor&> onEditorShown;
     Sender<> onEditorClosed;
 
-    MyLabel myLabel { *this };
     std::unique_ptr<Hint> hint;
+    MyLabel myLabel { *this };
 
 private:
     /// Everything that the picture depends on.

@@ -2,27 +2,12 @@
 
 #include "gl/OpenGLElement.h"
 #include "gui/base/LookAndFeelCommons.h"
-#include "gui/text/Hint.h"
 
 namespace OV
 {
-void GUITextField::TextEdit::mouseEnter (const juce::MouseEvent&)
-{
-    if (owner.hint != nullptr)
-        owner.hint->show();
-}
-
-void GUITextField::TextEdit::mouseExit (const juce::MouseEvent&)
-{
-    if (owner.hint != nullptr)
-        owner.hint->hide();
-}
-
 void GUITextField::TextEdit::mouseDown (const juce::MouseEvent& e)
 {
-    if (owner.hint != nullptr)
-        owner.hint->hide();
-
+    hideHint();
     juce::TextEditor::mouseDown (mapped (e));
 }
 
@@ -185,7 +170,10 @@ void GUITextField::retype (const juce::String& text)
 //==============================================================================
 void GUITextField::init()
 {
-    usesOpenGL = usesOpenGL && ! descriptor.images.empty() && (textArea || textArea.create (descriptor.images.front()));
+    if (! textArea && ! descriptor.images.empty())
+        textArea.create (descriptor.images.front(), { .repackOnRemove = false });
+
+    usesOpenGL = (bool) textArea;
     textEdit.doublesMousePositions = usesOpenGL;
 
     if (usesOpenGL)

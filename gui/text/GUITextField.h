@@ -2,11 +2,10 @@
 
 #include "gui/base/TargetArea.h"
 #include "gui/base/WidgetDescriptors.h"
+#include "gui/text/ComponentWithHint.h"
 
 namespace OV
 {
-class Hint;
-
 /// One line of editable text. What is typed becomes the committed text when the field loses the keyboard focus, and a
 /// text set from outside never overwrites it meanwhile.
 ///
@@ -15,13 +14,11 @@ class Hint;
 class GUITextField : public GUIElement, private juce::TextEditor::Listener
 {
 public:
-    class TextEdit : public juce::TextEditor
+    class TextEdit : public ComponentWithHint<juce::TextEditor>
     {
     public:
-        explicit TextEdit (GUITextField& field) : owner (field) {}
+        explicit TextEdit (GUITextField& field) : ComponentWithHint (field.hint), owner (field) {}
 
-        void mouseEnter (const juce::MouseEvent&) override;
-        void mouseExit (const juce::MouseEvent&) override;
         void mouseDown (const juce::MouseEvent&) override;
         void mouseDrag (const juce::MouseEvent&) override;
         void mouseUp (const juce::MouseEvent&) override;

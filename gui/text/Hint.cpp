@@ -21,9 +21,7 @@ juce::Colour getRimColour (juce::Colour text)
 }
 } // namespace
 
-Hint::Hint (PluginEditorCommons* ownerEditor,
-            const GUIElementDescriptor* descriptor,
-            const LayoutReferences* references,
+Hint::Hint (const GUIElement& widget,
             juce::Rectangle<int> bubbleBounds,
             const juce::String& targetName,
             const std::vector<juce::String>& text,
@@ -31,9 +29,8 @@ Hint::Hint (PluginEditorCommons* ownerEditor,
             int delay,
             juce::Colour background,
             juce::Colour foreground)
-    : editor (*ownerEditor),
-      ownerDescriptor (*descriptor),
-      ownerReferences (*references),
+    : owner (widget),
+      editor (*widget.editor),
       bounds (bubbleBounds),
       layerName (targetName),
       lines (text),
@@ -41,27 +38,6 @@ Hint::Hint (PluginEditorCommons* ownerEditor,
       delayMs (delay),
       backgroundColour (background),
       textColour (foreground)
-{
-}
-
-Hint::Hint (const GUIElement& owner,
-            juce::Rectangle<int> bubbleBounds,
-            const juce::String& targetName,
-            const std::vector<juce::String>& text,
-            const juce::String& holderName,
-            int delay,
-            juce::Colour background,
-            juce::Colour foreground)
-    : Hint (owner.editor,
-            &owner.getDescriptor(),
-            &owner.resolvedReferences,
-            bubbleBounds,
-            targetName,
-            text,
-            holderName,
-            delay,
-            background,
-            foreground)
 {
 }
 
@@ -108,12 +84,13 @@ void Hint::removeBubble()
 
 void Hint::addBubble()
 {
+    const auto& ownerDescriptor = owner.getDescriptor();
     const auto name = ownerDescriptor.name + "hint";
     const auto& wantedParent = parentName.isEmpty() ? ownerDescriptor.parent : parentName;
     const auto parent = editor.findElement (wantedParent) != nullptr ? wantedParent : juce::String();
 
-    const auto ownerPosition = getComponentOf (parent).getLocalPoint (
-        &getComponentOf (ownerDescriptor.parent), ownerDescriptor.layout (0, ownerReferences).getPosition());
+    const auto ownerPosition = getComponentOf (parent).getLocalPoint (&getComponentOf (ownerDescriptor.parent),
+                                                                      owner.computeBounds().getPosition());
 
     auto area = bounds + ownerPosition;
 

@@ -13,22 +13,10 @@ public:
     /// The delay of the widgets that do not let their caller choose one.
     static constexpr int standardDelayMs = 1000;
 
-    /// @param ownerDescriptor, ownerReferences  belong to the owning widget and must outlive the hint
+    /// @param owner       must outlive the hint
     /// @param bounds      the bubble's offset from the owner's top-left corner, and its size
     /// @param layerName   the OpenGL component target that draws the bubble; may be empty
     /// @param parentName  the element that holds, and so clips, the bubble; empty for the owner's own parent
-    Hint (PluginEditorCommons* editor,
-          const GUIElementDescriptor* ownerDescriptor,
-          const LayoutReferences* ownerReferences,
-          juce::Rectangle<int> bounds,
-          const juce::String& layerName,
-          const std::vector<juce::String>& lines,
-          const juce::String& parentName,
-          int delayMs,
-          juce::Colour backgroundColour,
-          juce::Colour textColour);
-
-    /// The same with the owner's editor, descriptor and references.
     Hint (const GUIElement& owner,
           juce::Rectangle<int> bounds,
           const juce::String& layerName,
@@ -55,9 +43,8 @@ private:
     juce::Component& getComponentOf (const juce::String& elementName) const;
     juce::Image paintBubble() const;
 
+    const GUIElement& owner;
     PluginEditorCommons& editor;
-    const GUIElementDescriptor& ownerDescriptor;
-    const LayoutReferences& ownerReferences;
     const juce::Rectangle<int> bounds;
     const juce::String layerName;
     const std::vector<juce::String> lines;

@@ -51,7 +51,7 @@ protected:
         open (
             [=] (Description& gui)
             {
-                gui.addSheet ("sheet", makeButtonSheet());
+                gui.addSheet ("sheet", makeButtonSheet()).useReplacementColour = true;
                 gui.addDrawing ("fill", "color = floatV4;").useFloatVec4 = true;
                 gui.addTarget ("texts");
                 gui.add (record);
@@ -161,6 +161,12 @@ TEST_F (Buttons, APushButtonFlipsItsParameterUnlessItIsDisabledOrInactive)
         EXPECT_EQ (takeEvents(), "pressed clicked released");
     }
 
+    {
+        const HeldKey control ("Control_L"), alt ("Alt_L");
+        window->click ("button");
+        EXPECT_EQ (takeEvents(), "") << "left to the host";
+    }
+
     button.setEnabled (false);
     window->click ("button");
     EXPECT_EQ (takeEvents(), "");
@@ -195,7 +201,7 @@ TEST_F (Buttons, AClickMayDisableOrRemoveItsButton)
     EXPECT_EQ (window->getPixel (buttonArea.getCentre()), Colours::black);
 }
 
-TEST_F (Buttons, NineSlicesKeepTheRimAndFollowAlphaAndFades)
+TEST_F (Buttons, NineSlicesKeepTheRimAndFollowTintAlphaAndFades)
 {
     const Area bounds { 50, 50, 200, 100 };
     auto record = describeButton (false, [] (GUIButton& button) { button.setNineSliceCentre ({ 10, 10, 20, 20 }); });
@@ -211,8 +217,11 @@ TEST_F (Buttons, NineSlicesKeepTheRimAndFollowAlphaAndFades)
         EXPECT_EQ (findColour (picture, Colours::lime, 100), bounds.reduced (5) * scale);
     }
 
+    button.setColour (GUIButton::replacementColour, Colours::blue);
+    EXPECT_EQ (findColour (window->capture(), Colours::blue, 100), bounds);
+
     button.setAlpha (0.5f);
-    EXPECT_TRUE (isNear (window->getPixel (bounds.getCentre()), juce::Colour (0, 128, 0), 2));
+    EXPECT_TRUE (isNear (window->getPixel (bounds.getCentre()), juce::Colour (0, 0, 128), 2));
 
     button.setVisible (false, 30);
     EXPECT_TRUE (waitUntil ([&] { return ! button.isVisible(); }));

@@ -168,11 +168,9 @@ TEST_F (PresetMenuTest, SavingAddsTheExtensionAndStillAsksBeforeOverwriting)
 
 TEST_F (PresetMenuTest, TheDialogsSaveLoadAndCloseWithTheEditor)
 {
-    if (juce::FileChooser::isPlatformDialogAvailable())
-        GTEST_SKIP() << "The desktop's own file dialog cannot be driven from here";
-
     writePresets ({ "Warm.xml" });
     openEditor();
+    presets->useSystemDialogs = false; // They run in another process.
 
     const auto enterName = [] (const char* name)
     {

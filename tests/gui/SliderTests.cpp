@@ -238,6 +238,18 @@ TEST_F (Slider, OnlyTheThumbUnderThePointerMoves)
     close();
 }
 
+TEST_F (Slider, OnlyTheColourOfTheMaskTakesTheMouse)
+{
+    auto& slider = openKnob ({});
+    slider.gslider->hitMask = GuiFixture::makeSheet ({ Colours::red, Colours::lime }, knobArea.getWidth() / 2);
+    slider.gslider->hitColour = Colours::lime;
+
+    window->drag (knobArea.getPosition() + Point (10, 10), { 0, -111 });
+    EXPECT_EQ (slider.getNormalisedValue (0), 0.0f);
+    window->drag (knobArea.getPosition() + Point (30, 10), { 0, -111 });
+    EXPECT_NEAR (slider.getNormalisedValue (0), 1.0f / 3.0f, 1.0e-5f);
+}
+
 TEST_F (Slider, SteppedValuesJumpFromPositionToPosition)
 {
     openKnob ("choice");
@@ -514,6 +526,28 @@ TEST_F (Slider, ASliderCanDrawItselfIntoATarget)
     bare->setValue (0.75f);
     editor().requestTargetRender();
     EXPECT_EQ (findColour (window->capture(), Colours::lime), knobArea.withWidth (30));
+}
+
+TEST_F (Slider, PaintedStripsFollowEachOtherAndMayRunBackward)
+{
+    const Area half { 4 * cell, 16 * cell };
+    auto record = describeSlider (
+        [] (GUISlider& slider)
+        {
+            slider.setFilmstrip (0, 64, 16);
+            slider.setFilmstrip (1, 64, 16);
+        },
+        { { "film", half, SliderFilmstrip::forward },
+          { "film", half.withX (half.getWidth()), SliderFilmstrip::backward } });
+    record.parent = "dialog";
+    auto& slider = openSlider (record);
+
+    for (const auto& [value, frame] : { std::pair { 0.0f, 0 }, { 0.5f, 63 }, { 0.51f, 127 }, { 1.0f, 64 } })
+    {
+        slider.setNormalisedValue (value, false, false, 0);
+        const auto picture = slider.gslider->createComponentSnapshot (slider.gslider->getLocalBounds());
+        EXPECT_EQ (picture.getPixelAt (cell / 2, cell / 2), colourOfFrame (frame)) << value;
+    }
 }
 
 TEST_P (SliderPicture, AFilmStripShowsTheFrameOfTheValue)

@@ -1,6 +1,9 @@
 #include "gui/base/LookAndFeelCommons.h"
+#include "gui/buttons/GUIButton.h"
 #include "gui/containers/GUIDialogWindow.h"
 #include "gui/containers/GUIGroupComponent.h"
+#include "gui/lists/GUIComboBox.h"
+#include "gui/sliders/GUISlider.h"
 #include "gui/text/GUITextField.h"
 #include "gui/text/Hint.h"
 #include "tests/support/GuiTest.h"
@@ -139,6 +142,34 @@ TEST_F (TextFieldTest, LooksTheSameAtEveryScaleAndWithAnUnknownLayer)
     }
 }
 
+TEST_F (TextFieldTest, OnlyAFieldDrawnByOpenGLDoublesMousePositions)
+{
+    const auto caretAfterClickAt = [this] (int x, const char* target)
+    {
+        auto& field = openField (1.0f, target);
+        field.setText ("0123456789");
+        window->click (fieldBounds.getPosition().translated (x, 4));
+        return field.textEdit.getCaretPosition();
+    };
+
+    const auto expected = caretAfterClickAt (50, "no such layer");
+    EXPECT_GT (expected, 3);
+    EXPECT_EQ (caretAfterClickAt (25, "text"), expected);
+}
+
+TEST_F (TextFieldTest, ItsMenuClosesWithTheEditor)
+{
+    const auto menuIsOpen = [] { return juce::Component::getCurrentlyModalComponent() != nullptr; };
+
+    openField();
+    window->click ("field", Button::right);
+    ASSERT_TRUE (waitUntil (menuIsOpen));
+
+    close();
+    EXPECT_FALSE (menuIsOpen());
+    handlePendingEvents();
+}
+
 TEST_F (TextFieldTest, DimsHidesAndLeavesNothingBehind)
 {
     auto& field = openField();
@@ -239,6 +270,48 @@ TEST_F (HintTest, ComesAndGoesAtItsPlaceInAnyParent)
     openGroup();
     giveHint ({});
     EXPECT_NEAR (hoverAndFindBubble().getX(), groupBounds.getX() + 10, 1) << "the owner's own parent clips it";
+}
+
+TEST_F (HintTest, EveryControlShowsItsHintUntilItIsPressedOrLeft)
+{
+    const auto place = [] (const char* name, int y) -> GUIElementDescriptor
+    {
+        return { .name = name, .layout = [y] (int part, const LayoutReferences&) {
+                    return juce::Rectangle (100 + 100 * part, y, 80, 20);
+                } };
+    };
+
+    open (
+        [=] (Description& description)
+        {
+            description.addTarget ("text");
+            description.add (SliderDescriptor { place ("slider", 50) });
+            description.add (ButtonDescriptor { place ("button", 130) });
+            description.add (ComboBoxDescriptor { place ("box", 210) });
+        });
+
+    const auto hover = [this] (auto& widget)
+    {
+        const auto bubble = widget.getDescriptor().name + "hint";
+        widget.hint = std::make_unique<Hint> (widget, bubbleOffset, "text", std::vector<juce::String> { "Help" }, "",
+                                              10, bubbleColour, bubbleTextColour);
+        window->moveMouse (*widget.components.front());
+        EXPECT_TRUE (waitUntil ([&] { return editor().findElement (bubble) != nullptr; })) << bubble;
+    };
+
+    const auto bubblesGo = [this] { return waitUntil ([this] { return ! hasBubble(); }); };
+
+    get<GUIComboBox> ("box").addItem ("Item");
+    hover (get<GUIComboBox> ("box"));
+
+    hover (get<GUISlider> ("slider"));
+    click();
+    EXPECT_TRUE (bubblesGo());
+
+    get<GUIButton> ("button").setEnabled (false);
+    hover (get<GUIButton> ("button"));
+    click();
+    EXPECT_TRUE (bubblesGo());
 }
 
 TEST_F (HintTest, LeavingEarlyShowsNothing)
