@@ -212,11 +212,14 @@ void AudioParameter::setState (PluginStateHandler& handler, bool fromSnapshot)
 
     {
         const std::scoped_lock guard (textMutex);
-        name = storedName.value;
         unit = storedUnit.value;
+
+        // A parameter without a name would never be saved again.
+        if (storedName.value.isNotEmpty())
+            name = storedName.value;
     }
 
-    numSteps = find (stepsProperty).value.getIntValue();
+    numSteps = std::max (0, find (stepsProperty).value.getIntValue());
     restoreValue (find (valueProperty).value);
 
     valueRestored.emit (index, getValue());

@@ -2,6 +2,7 @@
 
 #include "framework/AudioKernelCommons.h"
 #include "framework/AudioParameter.h"
+#include "framework/StoredXml.h"
 
 namespace OV
 {
@@ -110,9 +111,15 @@ void PluginProcessorCommons::getStateInformation (juce::MemoryBlock& destination
 
 void PluginProcessorCommons::setStateInformation (const void* data, int sizeInBytes)
 {
-    auto state = data != nullptr ? getXmlFromBinary (data, sizeInBytes) : nullptr;
+    auto state = parseStoredChunk (data, sizeInBytes);
 
-    if (state == nullptr || ! state->getTagName().equalsIgnoreCase (getStateTag()) || state->getNumChildElements() == 0)
+    if (state == nullptr || ! state->getTagName().equalsIgnoreCase (getStateTag()))
+        return;
+
+    // The sets are found by their positions, which stray text would shift.
+    state->deleteAllTextElements();
+
+    if (state->getNumChildElements() == 0)
         return;
 
     const auto onMessageThread = juce::MessageManager::existsAndIsCurrentThread();

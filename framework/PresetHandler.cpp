@@ -1,5 +1,6 @@
 #include "framework/PresetHandler.h"
 
+#include "framework/StoredXml.h"
 #include "platform/SystemFolders.h"
 
 namespace OV
@@ -54,9 +55,7 @@ bool PresetHandler::loadPreset (const juce::File& file)
 
 bool PresetHandler::readPreset (const juce::File& file)
 {
-    // JUCE's parser takes a file that breaks off among the root's attributes for a whole one.
-    const auto text = file.loadFileAsString();
-    const auto preset = text.trimEnd().endsWithChar ('>') ? juce::parseXML (text) : nullptr;
+    const auto preset = parseStoredXml (file.loadFileAsString());
 
     if (preset == nullptr || ! preset->getTagName().equalsIgnoreCase (rootTag))
         return false;

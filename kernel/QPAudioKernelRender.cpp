@@ -13,10 +13,11 @@ float findPeak (std::span<const float> samples)
     return std::max (-range.getStart(), range.getEnd());
 }
 
-/// A meter keeps its highest peak until it is read.
+/// A meter keeps its highest peak until it is read. One that is not finite would stay in the display's smoothing.
 void raise (QP::MeterRecord& meter, float peak)
 {
-    meter = { .consumed = false, .value = std::max (meter.consumed ? 0.0f : meter.value, peak) };
+    const auto kept = meter.consumed ? 0.0f : meter.value;
+    meter = { .consumed = false, .value = std::isfinite (peak) ? std::max (kept, peak) : kept };
 }
 } // namespace
 

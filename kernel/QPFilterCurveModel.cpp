@@ -1,6 +1,7 @@
 #include "kernel/QPFilterCurveModel.h"
 
 #include "framework/AudioParameter.h"
+#include "kernel/QPParameterValues.h"
 
 namespace
 {
@@ -78,5 +79,5 @@ bool QPFilterCurveModel::setHandleX (float normalised, bool)
 
 float QPFilterCurveModel::getHandleX()
 {
-    return getParameter().getValue();
+    return QPParameterValues::read (getParameter());
 }

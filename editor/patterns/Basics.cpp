@@ -115,10 +115,8 @@ void addThresholdLines (const Row& row,
         {
             // The lines stay a pixel inside the top and the bottom edge.
             const auto height = static_cast<float> (std::max (drawing.getBounds().getHeight(), 2));
-            const auto heightOf = [&] (QPParameterId threshold) {
-                return ((1.0f + row.parameter (threshold).getPlainValue() / meterRangeDb) * (height - 2.0f) + 1.0f)
-                       / height;
-            };
+            const auto heightOf = [&] (QPParameterId threshold)
+            { return ((1.0f + row.valueInEffect (threshold) / meterRangeDb) * (height - 2.0f) + 1.0f) / height; };
 
             drawing.setScale (heightOf (QPParam::threshAbove), heightOf (QPParam::threshBelow), false);
         };

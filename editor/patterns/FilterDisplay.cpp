@@ -110,7 +110,7 @@ void addBand (const Row& area,
             curve.getComponent()->setInterceptsMouseClicks (false, shown);
             label.setVisible (shown && curve.handle.isHovered(), pass.fadeMs);
 
-            if (const auto hertz = static_cast<int> (area.parameter (band.filter().cutoff).getPlainValue());
+            if (const auto hertz = static_cast<int> (area.valueInEffect (band.filter().cutoff));
                 cutoff.changesTo (hertz))
                 label.setText ({ prefix + juce::String (hertz) + " Hz" });
         });

@@ -92,6 +92,12 @@ public:
     OV::AudioParameter& parameter (QPParameterId id) const { return kernel.getParameter (id); }
     bool isOn (QPParameterId id) const { return parameter (id).getValue() > 0.5f; }
 
+    /// The plain value as the kernel takes it: typed text and stored files can leave a parameter outside its range.
+    float valueInEffect (QPParameterId id) const
+    {
+        return parameter (id).normalisedToPlain (QPParameterValues::read (parameter (id)));
+    }
+
     QPPluginEditor& editor;
     QPPluginProcessor& processor;
     QPAudioKernel& kernel;

@@ -12,7 +12,7 @@ constexpr int dbPerSlopeStep = 6;
 
 int slopeIndexOf (const Row& row, const FilterSource& filter)
 {
-    return QP::Filter::slopeIndexFor (row.parameter (filter().slope).getPlainValue());
+    return QP::Filter::slopeIndexFor (row.valueInEffect (filter().slope));
 }
 
 /// A button's picture is fixed, so the refresh makes the button anew for each slope.

@@ -13,6 +13,9 @@ namespace
 {
 constexpr auto sizeKey = "PluginEditorResolution";
 constexpr auto widthPath = "width", heightPath = "height";
+
+/// How far a stored size may lie outside those of the description.
+constexpr int maxStoredSizeFactor = 4;
 } // namespace
 
 PluginEditorCommons::PluginEditorCommons (PluginProcessorCommons& owner)
@@ -97,7 +100,12 @@ void PluginEditorCommons::setState (PluginStateHandler& handler, bool)
     const auto width = handler.find (false, sizeKey, { widthPath }).value.getIntValue();
     const auto height = handler.find (false, sizeKey, { heightPath }).value.getIntValue();
 
-    if (width > 0 && height > 0)
+    // A damaged size would be saved again, and leave the project with an editor too small to use or too large to draw.
+    const auto& sizes = getGUIDescription()->sizeSpec->sizes;
+    const auto smallest = sizes.front() / maxStoredSizeFactor;
+    const auto largest = sizes.front().getUnion (sizes.back()) * maxStoredSizeFactor;
+
+    if (const juce::Rectangle stored (width, height); stored.contains (smallest) && largest.contains (stored))
         setSize (width, height);
 }
 } // namespace OV

@@ -128,6 +128,40 @@ TEST (Editor, ALayoutChangeClosesTheDialogsThatListChannels)
     TestDesktop::handlePendingEvents();
 }
 
+TEST (Editor, RecoversFromTheWildestValuesThatAStateCanHold)
+{
+    EditorRig rig;
+    rig.waitForFades();
+    const auto before = rig.window->capture();
+    const auto sound = rig.saveState();
+
+    for (const auto* wild : { "3e38", "-3e38" })
+    {
+        auto state = sound;
+
+        for (auto* set : state.getChildIterator())
+            for (auto* entry : set->getChildIterator())
+                if (entry->getStringAttribute ("Spc1") == "value" || entry->hasTagName ("PluginEditorResolution"))
+                    entry->setAttribute ("value", wild);
+
+        rig.restoreState (state);
+        rig.window->settle();
+    }
+
+    rig.restoreState (sound);
+    rig.waitForFades();
+    const auto after = rig.window->capture();
+    ASSERT_EQ (after.getBounds(), before.getBounds());
+    auto numChanged = 0;
+
+    for (int y = 0; y < after.getHeight(); ++y)
+        for (int x = 0; x < after.getWidth(); ++x)
+            if (std::abs (after.getPixelAt (x, y).getBrightness() - before.getPixelAt (x, y).getBrightness()) > 0.1f)
+                ++numChanged;
+
+    EXPECT_EQ (numChanged, 0);
+}
+
 TEST (EditorThreads, OpensRescalesAndClosesWhileAudioRuns)
 {
     EditorRig rig;

@@ -14,6 +14,33 @@ juce::MemoryBlock toChunk (const juce::XmlElement& document)
     return chunk;
 }
 
+/// Whatever the bytes are.
+juce::MemoryBlock wrapText (const std::string& text)
+{
+    juce::MemoryOutputStream chunk;
+    chunk.writeInt (0x21324356);
+    chunk.writeInt (static_cast<int> (text.size()));
+    chunk.write (text.data(), text.size());
+    return chunk.getMemoryBlock();
+}
+
+/// Texts on which JUCE's parser overflows the stack, hangs, reads past the end, asserts, or drops attributes in
+/// silence.
+std::vector<std::string> makeTreacherousTexts (const std::string& root)
+{
+    const auto open = "<" + root + ">", close = "<a/></" + root + ">";
+
+    return { open + juce::String::repeatedString ("<a>", 100000).toStdString(),
+             open + juce::String::repeatedString ("<a b='</a>'><!--</a>-->", 100000).toStdString(),
+             open + "<?x?>text" + close,
+             R"(<!DOCTYPE a [<!ENTITY b "<c>&b;</c>">]>)" + open + "&b;" + close,
+             open + "<a b='&#x",
+             open + "<1a/>" + close,
+             open + "<a -b='1'/>" + close,
+             open + "<a\xff/>" + close,
+             "<" + root + " a=1 level='9'>" + close };
+}
+
 std::unique_ptr<juce::XmlElement> toDocument (const juce::MemoryBlock& chunk)
 {
     return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), static_cast<int> (chunk.getSize()));
@@ -97,9 +124,15 @@ TEST_F (State, DamagedDataChangesNothing)
     const auto before = processor.save();
     processor.stateAboutToBeRestored.connect (&receiver, [] { ADD_FAILURE(); });
 
-    for (const auto& damaged : { juce::MemoryBlock(), juce::MemoryBlock (project.getData(), 8),
-                                 juce::MemoryBlock (project.getData(), project.getSize() / 2), otherMagic,
-                                 toChunk (*foreign), toChunk (juce::XmlElement ("brontelZPK_pluginstate")) })
+    std::vector chunks { juce::MemoryBlock(),
+                         juce::MemoryBlock (project.getData(), 8),
+                         juce::MemoryBlock (project.getData(), project.getSize() / 2),
+                         otherMagic,
+                         toChunk (*foreign),
+                         toChunk (juce::XmlElement ("brontelZPK_pluginstate")) };
+    std::ranges::transform (makeTreacherousTexts ("brontelZPK_pluginstate"), std::back_inserter (chunks), wrapText);
+
+    for (const auto& damaged : chunks)
     {
         processor.load (damaged);
         EXPECT_EQ (processor.save(), before);
@@ -108,22 +141,37 @@ TEST_F (State, DamagedDataChangesNothing)
 
 TEST_F (State, OddEntriesAreReadWithCare)
 {
-    processor.load (toChunk (*juce::parseXML (R"(<BRONTELzpk_pluginstate>
+    processor.load (wrapText (R"(<BRONTELzpk_pluginstate>text
         <Main>text<Odd/><Odd Spc1="x" value="1"/>
-          <PluginAudioParameter Spc0="0" Spc1="name" value="Trim"/>
+          <PluginAudioParameter Spc0="0" Spc1="name" value=""/>
+          <PluginAudioParameter Spc0="0" Spc1="numberOfSteps" value="-1"/>
           <PluginAudioParameter Spc0="0" Spc1="value" value="nan"/></Main>
         <A><PluginAudioParameter Spc0="1" Spc1="value" value="0.9"/>
            <PluginAudioParameter Spc0="2" Spc1="name" value="Order"/>
            <PluginAudioParameter Spc0="2" Spc1="numberOfSteps" value="3"/>
-           <PluginAudioParameter Spc0="2" Spc1="value" value="2"/></A></BRONTELzpk_pluginstate>)")));
+           <PluginAudioParameter Spc0="2" Spc1="value" value="2"/></A></BRONTELzpk_pluginstate>)"));
 
     EXPECT_EQ (processor.trim.getValue(), 0.5f);
+    EXPECT_EQ (processor.trim.getName (64), "Trim");
+    EXPECT_EQ (processor.trim.getNumSteps(), juce::AudioProcessor::getDefaultNumParameterSteps());
     EXPECT_NEAR (processor.ratio.getPlainValue(), 5.0f, 1e-4f) << "it has no name entry";
     EXPECT_EQ (processor.slope.getName (64), "Order");
     EXPECT_EQ (processor.slope.getLabel(), "");
     EXPECT_EQ (processor.slope.getNumSteps(), 4);
     EXPECT_EQ (processor.slope.getValue(), 2.0f);
     EXPECT_TRUE (handler.find (false, "Odd", { juce::Identifier() }).found);
+}
+
+TEST_F (State, AnyTextThatIsSavedComesBack)
+{
+    // With half a surrogate pair, as a host leaves it when it cuts a track's name short.
+    const juce::juce_wchar characters[] { '<', '&', '"', '\'', '>', '\n', 1, 0xe6, 0x1f3b9, 0xd83c, 0 };
+    const juce::String text { juce::CharPointer_UTF32 (characters) };
+    const auto document = toDocument (processor.save());
+    document->getChildElement (0)->getChildElement (1)->setAttribute ("value", text);
+
+    processor.load (toChunk (*document));
+    EXPECT_EQ (processor.trim.getName (64), text);
 }
 
 TEST_F (State, MissingSnapshotsAreMadeUp)
@@ -282,15 +330,19 @@ TEST_F (Presets, AFailureChangesNothing)
     ASSERT_TRUE (folder.createDirectory());
     auto handler = makeHandler();
     const auto good = folder.getChildFile ("Good.xml"), bad = folder.getChildFile ("Bad.xml");
-    ASSERT_TRUE (good.replaceWithText (R"(<SMALLpreset level="3"/>)"));
+    ASSERT_TRUE (good.replaceWithText (R"(<?xml version="1.0" encoding="ISO-8859-1"?> <!-- Drums & <bass> -->
+                                          <SMALLpreset level = '3' ></SMALLpreset >)"));
     ASSERT_TRUE (handler.loadPreset (good));
 
     EXPECT_FALSE (handler.loadPreset (bad));
 
-    for (const auto* text : { "", "noise", R"(<smallPreset level="9")", R"(<other level="9"/>)" })
+    auto texts = makeTreacherousTexts ("smallPreset");
+    texts.insert (texts.end(), { "", "noise", R"(<smallPreset level="9")", R"(<other level="9"/>)" });
+
+    for (const auto& text : texts)
     {
-        ASSERT_TRUE (bad.replaceWithText (text));
-        EXPECT_FALSE (handler.loadPreset (bad)) << text;
+        ASSERT_TRUE (bad.replaceWithData (text.data(), text.size()));
+        EXPECT_FALSE (handler.loadPreset (bad)) << text.substr (0, 80);
     }
 
     EXPECT_FALSE (handler.savePreset (folder.getChildFile ("Nowhere/Lost.xml")));

@@ -279,7 +279,12 @@ TEST_F (EditorBase, TakesItsSizeFromTheStateOrTheLastEditor)
     juce::XmlElement saved ("State");
     processor.getStateHandler().toXml (saved);
 
-    for (const auto& [width, expected] : { std::pair { "640", 640 }, { "0", 400 }, { "-5", 400 }, { "wide", 400 } })
+    for (const auto& [width, expected] : { std::pair { "640", 640 },
+                                           { "0", 400 },
+                                           { "-5", 400 },
+                                           { "wide", 400 },
+                                           { "1", 400 },
+                                           { "2000000000", 400 } })
     {
         close();
         processor.editorBounds = {};

@@ -1,4 +1,6 @@
-#include "kernel/QPParameterIds.h"
+#include "hosts/module/QPRurevModule.h"
+#include "product/QPParamLinkManager.h"
+#include "product/QPPluginProcessor.h"
 #include "tests/support/AllocationCounter.h"
 #include "tools/host/Instance.h"
 
@@ -123,11 +125,62 @@ TEST (ModuleLibrary, RunsMessagesAgainAfterItsLastModuleHasGone)
         first.reset();
 
         // From another thread the state is posted, so it arrives only if the library's messages run.
+        auto restored = false;
+        second.onValue = [&] (int, float) { restored = true; };
         std::jthread ([&] { setState (second.getModule(), state); }).join();
-        EXPECT_EQ (second.getModule().getParameter (QPParam::mix.index), 1.0f);
+        EXPECT_FALSE (restored);
         library.dispatchUntil ([] { return true; });
+        EXPECT_TRUE (restored);
         EXPECT_EQ (second.getModule().getParameter (QPParam::mix.index), 0.25f);
     }
+}
+
+TEST (ModuleLibrary, AModuleThatCannotBeBuiltLeavesNoRuntimeBehind)
+{
+    const ModuleLibrary library;
+
+    {
+        AllocationCounter heap;
+
+        if (! heap.refuseAlignedMemory())
+            GTEST_SKIP() << "a sanitiser's heap cannot be made to fail";
+
+        EXPECT_THROW (Instance { library }, std::bad_alloc);
+    }
+
+    // Only a runtime that starts afresh takes this other thread for its message thread, where a state applies at once.
+    std::jthread (
+        [&]
+        {
+            Instance instance (library);
+            auto restored = false;
+            instance.onValue = [&] (int, float) { restored = true; };
+            setState (instance.getModule(), getState (instance.getModule()));
+            EXPECT_TRUE (restored);
+        })
+        .join();
+}
+
+TEST (ModuleBuses, TheProcessorsRecordsFollowTheHosts)
+{
+    // A module of this program's own, whose processor can be looked at.
+    ModuleLibrary library;
+    library.createModule = [] (DUZA::Host* host, bool option) -> DUZA::Module*
+    { return std::make_unique<QPRurevModule> (host, option).release(); };
+
+    Instance instance (library);
+    const auto& processor = *QPParamLinkManager::sharedInstance.load()->instances.back()->processor;
+
+    instance.start (findLayout ("32"), sampleRate, { Bus::ofObjects (1), Bus::ofSpeakers ("Key", "L R") });
+    ASSERT_EQ (processor.inputBusNames.size(), 3u);
+    EXPECT_EQ (processor.inputBusNames[2].id, QPPluginProcessor::BusName::objectBusId);
+    EXPECT_EQ (processor.sideChainBusName.name, "Key");
+    EXPECT_EQ (processor.sideChainBusName.channelCount, 2);
+
+    instance.start (findLayout ("stereo"), sampleRate);
+    EXPECT_EQ (processor.inputBusNames.size(), 1u);
+    EXPECT_EQ (processor.sideChainBusName.name, "");
+    EXPECT_EQ (processor.sideChainBusName.channelCount, 0);
 }
 
 TEST_F (Module, CompressesEveryChannelOfEveryBus)

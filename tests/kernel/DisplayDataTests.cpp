@@ -26,6 +26,7 @@ TEST (KernelMeters, KeepTheirPeakUntilRead)
     EXPECT_FALSE (kernel.readOutputMeter (0).consumed);
     EXPECT_TRUE (kernel.readOutputMeter (0).consumed);
 
+    rig.play ([] (int, int) { return std::numeric_limits<float>::infinity(); }, 1);
     rig.play ([] (int, int) { return -0.01f; }, 512);
     EXPECT_NEAR (decibels (kernel.readInputMeter (0)), -34, 0.01f);
 

@@ -24,6 +24,14 @@ AllocationCounter::~AllocationCounter()
     activeCounter = nullptr;
 }
 
+bool AllocationCounter::refuseAlignedMemory()
+{
+#if ! BRONTEL_SANITIZED
+    refusesAlignedMemory = true;
+#endif
+    return refusesAlignedMemory;
+}
+
 #pragma GCC visibility push(default)
 
 extern "C"
@@ -64,7 +72,8 @@ extern "C"
     void* aligned_alloc (std::size_t alignment, std::size_t size) noexcept
     {
         noteAllocation (size);
-        return __libc_memalign (alignment, size);
+        const auto isRefused = activeCounter != nullptr && activeCounter->refusesAlignedMemory;
+        return isRefused ? nullptr : __libc_memalign (alignment, size);
     }
 
 #endif

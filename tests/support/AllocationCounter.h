@@ -13,4 +13,9 @@ public:
 
     /// All that was asked for, whether it has been freed since or not.
     std::size_t bytes = 0;
+
+    /// Makes `new` throw for over-aligned types, such as the kernel. False under a sanitiser, which owns the heap.
+    bool refuseAlignedMemory();
+
+    bool refusesAlignedMemory = false;
 };
