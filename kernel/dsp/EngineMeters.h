@@ -28,6 +28,7 @@ struct EngineMeters
 
     EngineMeters()
     {
+        std::fill_n (detectorMeters.begin(), firstChannelSlot, MeterRecord { .value = restingLevelDb });
         std::fill (detectorMeters.begin() + firstChannelSlot, detectorMeters.end(),
                    MeterRecord { .value = unmeasuredDb });
     }
