@@ -204,7 +204,8 @@ juce::String levelDiscs()
 
 juce::String runningCurve()
 {
-    return curveVertex ("1.55 * normal.y / 200.0", "destinationColour.a = normal.x;");
+    // The 146 pixels between the threshold lines of -60 and 0 dB.
+    return curveVertex ("1.5 * normal.y / 200.0", "destinationColour.a = normal.x;");
 }
 
 juce::String transferCurve()

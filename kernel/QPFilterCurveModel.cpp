@@ -39,6 +39,9 @@ QPFilterCurveModel::QPFilterCurveModel (Role role, const Source& initialSource)
 
 OV::AudioParameter& QPFilterCurveModel::getParameter() const
 {
+    if (tiedParameter != nullptr)
+        return *tiedParameter;
+
     const auto& pair = *source.load();
     return *(highPassRole ? pair.highPassParameter : pair.lowPassParameter);
 }

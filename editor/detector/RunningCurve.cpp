@@ -37,19 +37,17 @@ public:
             return;
 
         lastStepMs = nowMs;
-        const auto three = usesThreeDetectors (row);
+        const auto newest = readHeights();
         std::array<float, 2 * numSteps> pairs;
 
-        for (int curve = 0; curve < QP::numDetectors; ++curve)
+        for (size_t curve = 0; curve < heights.size(); ++curve)
         {
-            auto& history = heights[static_cast<size_t> (curve)];
-            const auto height = readHeight (three || curve > 0 ? curve : QP::EngineMeters::overallSlot);
-
+            auto& history = heights[curve];
             std::shift_left (history.begin(), history.end(), 1);
-            history.back() = three || curve == 0 ? height : notDrawn;
+            history.back() = newest[curve];
 
             CurveMesh::toPairs (history, pairs);
-            layer.setUniformData (curve * 2 * numSteps, pairs.data(), 2 * numSteps, false);
+            layer.setUniformData (static_cast<int> (curve * pairs.size()), pairs.data(), 2 * numSteps, false);
         }
     }
 
@@ -61,6 +59,14 @@ private:
     float readHeight (int slot) const
     {
         return std::clamp (1.0f + row.kernel.readMeter (slot) / meterRangeDb, 0.0f, 1.0f);
+    }
+
+    /// Reads the slots that are not shown too, or they would keep an old peak for the next change of topology.
+    std::array<float, QP::numDetectors> readHeights() const
+    {
+        const std::array ofThree { readHeight (0), readHeight (1), readHeight (2) };
+        const std::array ofOne { readHeight (QP::EngineMeters::overallSlot), notDrawn, notDrawn };
+        return usesThreeDetectors (row) ? ofThree : ofOne;
     }
 
     Row row;

@@ -55,7 +55,8 @@ void switchExternalSideChain (const Row& row, bool on)
 /// One for each bar of the meter, which leaves out the sources that are not selected.
 juce::StringArray getDetectorChannelNames (const Row& row)
 {
-    auto names = getChannelNames (row.processor.getChannelLayoutOfBus (true, row.kernel.externalSideChain ? 1 : 0));
+    const bool external = row.kernel.externalSideChain;
+    auto names = getChannelNames (row.processor.getChannelLayoutOfBus (true, external ? 1 : 0), external);
 
     for (auto source = names.size(); --source >= 0;)
         if (! row.kernel.scInputSelected[static_cast<size_t> (source)])

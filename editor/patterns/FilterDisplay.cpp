@@ -44,13 +44,13 @@ void addAnalyser (const Row& area, const FilterDisplay& display)
     area.add (std::move (record));
 }
 
-/// Makes a drag one gesture and one undo step, on the parameter that it began on.
-void bracketDrags (const Row& area, OV::GUIEQCurve& curve, const FilterSource& filter)
+/// Makes a drag one gesture and one undo step, all on the parameter that it began on.
+void bracketDrags (OV::GUIEQCurve& curve, QPFilterCurveModel& model)
 {
     const auto dragged = std::make_shared<std::optional<OV::ParameterEdit>>();
 
-    curve.mouseDownSignal.connect (&curve, [=] (const juce::MouseEvent&)
-                                   { dragged->emplace (area.parameter (filter().cutoff)); });
+    curve.mouseDownSignal.connect (&curve, [dragged, &model] (const juce::MouseEvent&)
+                                   { dragged->emplace (model.getParameter()); });
     curve.mouseUpSignal.connect (&curve, [dragged] { dragged->reset(); });
 }
 
@@ -84,7 +84,7 @@ void addCurve (const Row& area, const FilterDisplay& display, const FilterDispla
         curve.dragSpeedX = 0.5f;
         CurveMesh::prepareLayer (*curve.curveElement);
 
-        bracketDrags (area, curve, band.filter);
+        bracketDrags (curve, *band.model);
     };
 
     area.add (std::move (record));
@@ -109,6 +109,9 @@ void addBand (const Row& area,
             curve.setVisible (shown, pass.fadeMs);
             curve.getComponent()->setInterceptsMouseClicks (false, shown);
             label.setVisible (shown && curve.handle.isHovered(), pass.fadeMs);
+
+            if (! curve.handle.isMouseButtonDown())
+                band.model->setParameter (area.parameter (band.filter().cutoff));
 
             if (const auto hertz = static_cast<int> (area.valueInEffect (band.filter().cutoff));
                 cutoff.changesTo (hertz))

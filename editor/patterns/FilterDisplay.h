@@ -14,8 +14,8 @@ struct FilterDisplay
     struct Band
     {
         juce::String curveName {}, labelName {};
-        OV::GUIEQCurveModel* model = nullptr;
-        FilterSource filter {}; ///< Must name the cut-off that `model` edits.
+        QPFilterCurveModel* model = nullptr;
+        FilterSource filter {};
     };
 
     juce::String plateName {}, areaName {}, analyserName {};

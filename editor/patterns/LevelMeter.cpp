@@ -157,9 +157,9 @@ void addLevelMeter (const Row& row, const LevelMeter& meter)
         });
 }
 
-juce::StringArray getChannelNames (const juce::AudioChannelSet& layout)
+juce::StringArray getChannelNames (const juce::AudioChannelSet& layout, bool isSideChain)
 {
-    const auto inItuOrder = OV::PluginProcessorCommons::isItuLayout (layout);
+    const auto inItuOrder = ! isSideChain && OV::PluginProcessorCommons::isItuLayout (layout);
     juce::StringArray names;
 
     for (int position = 0; position < layout.size(); ++position)

@@ -26,8 +26,8 @@ struct LevelMeter
 
 void addLevelMeter (const Row&, const LevelMeter&);
 
-/// A meter's short name for each channel, in the kernel's order.
-juce::StringArray getChannelNames (const juce::AudioChannelSet&);
+/// A meter's short name for each channel, in the kernel's order, which for the side chain is the host's.
+juce::StringArray getChannelNames (const juce::AudioChannelSet&, bool isSideChain = false);
 
 /// The height of a bar: 0 at the bottom of the range, 1 at full scale. A peak that was read before counts as silence.
 float toBarHeight (QP::MeterRecord linearPeak);

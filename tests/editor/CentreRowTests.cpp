@@ -10,22 +10,13 @@ namespace
 using Bounds = juce::Rectangle<int>;
 using Set = juce::AudioChannelSet;
 using TestDesktop::Button;
+using TestDesktop::differ;
 
 constexpr juce::Point undo { 536, 44 }, threshold { 244, 155 }, above { 339, 301 }, below { 393, 301 };
 constexpr juce::Point midSideButton { 569, 260 }, leftLevelKnob { 629, 258 }, rightLevelKnob { 699, 258 };
 
 /// A sixth of a knob's travel.
 constexpr juce::Point sixthUp { 0, -56 };
-
-bool differ (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (! TestDesktop::isNear (a.getPixelAt (x, y), b.getPixelAt (x, y)))
-                return true;
-
-    return false;
-}
 
 /// Makes the first channels LFEs, as the module host's buses would.
 void setModuleLfes (EditorRig& rig, int count)

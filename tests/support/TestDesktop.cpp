@@ -245,6 +245,16 @@ juce::Rectangle<int> findColour (const juce::Image& picture, juce::Colour colour
     return found;
 }
 
+bool differ (const juce::Image& a, const juce::Image& b)
+{
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (! isNear (a.getPixelAt (x, y), b.getPixelAt (x, y)))
+                return true;
+
+    return false;
+}
+
 void savePicture (const juce::Image& picture, const juce::String& name)
 {
     const auto folder = juce::SystemStats::getEnvironmentVariable ("BRONTEL_PICTURES", {});

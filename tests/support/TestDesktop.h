@@ -62,6 +62,9 @@ juce::Rectangle<int> findColour (const juce::Image&, juce::Colour, int tolerance
 /// Whether no channel differs by more than the tolerance.
 bool isNear (juce::Colour, juce::Colour, int tolerance = 8);
 
+/// Whether any pixel of two pictures of one size is not near its counterpart.
+bool differ (const juce::Image&, const juce::Image&);
+
 /// Writes `name`.png into the folder named by BRONTEL_PICTURES; does nothing if that is not set.
 void savePicture (const juce::Image&, const juce::String& name);
 } // namespace TestDesktop
