@@ -48,6 +48,9 @@ foreach(folder platform framework kernel/dsp kernel product gl gui editor dialog
     endif()
 endforeach()
 
+# It asks JUCE for declarations that the precompiled headers leave out.
+set_source_files_properties(platform/WindowEvents.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+
 # The kernel reads its processor, the processor creates the editor and the editor opens its dialogs.
 if(LINUX)
     set(libraries "$<LINK_GROUP:RESCAN,${libraries}>")

@@ -3,6 +3,7 @@
 #include "gl/OpenGLElement.h"
 #include "gui/base/PluginEditorCommons.h"
 #include "platform/OpenGLSupport.h"
+#include "platform/WindowEvents.h"
 
 #include <thread>
 
@@ -17,6 +18,8 @@ void PluginEditorCommons::timerCallback()
 
     if (contextReady && frameDrawn && pacer.takeDueRefresh (juce::Time::getMillisecondCounterHiRes()))
         refresh();
+
+    dispatchQueuedWindowEvents();
 }
 
 void PluginEditorCommons::refresh()

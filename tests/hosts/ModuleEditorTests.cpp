@@ -1,4 +1,6 @@
 #include "kernel/QPParameterIds.h"
+#include "tests/hosts/RemoteInput.h"
+#include "tests/support/EditorRig.h"
 #include "tests/support/TestDesktop.h"
 #include "tools/host/HostWindow.h"
 #include "tools/host/Instance.h"
@@ -8,7 +10,6 @@
 #include <thread>
 
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 namespace
 {
@@ -19,13 +20,7 @@ struct ModuleEditor : testing::Test
 {
     ModuleEditor()
     {
-        // The help pages of a first start would cover the controls.
-        juce::PropertiesFile::Options options;
-        options.applicationName = "Brontel";
-        options.filenameSuffix = "globalsettings";
-        options.folderName = "Orvane Audio";
-        juce::PropertiesFile (options).setValue ("Overlays", 0);
-
+        showHelpPagesAtStart (false);
         instance.start (findLayout ("7.1.4"), 48000);
     }
 
@@ -42,15 +37,15 @@ struct ModuleEditor : testing::Test
     {
         Window root = 0, other = 0, *children = nullptr;
         unsigned count = 0;
-        XQueryTree (display.get(), window.getHandle(), &root, &other, &children, &count);
+        XQueryTree (input.getDisplay(), window.getHandle(), &root, &other, &children, &count);
         std::vector<juce::Rectangle<int>> areas;
 
         for (unsigned i = 0; i < count; ++i)
         {
             XWindowAttributes attributes {};
             int x = 0, y = 0;
-            XGetWindowAttributes (display.get(), children[i], &attributes);
-            XTranslateCoordinates (display.get(), children[i], root, 0, 0, &x, &y, &other);
+            XGetWindowAttributes (input.getDisplay(), children[i], &attributes);
+            XTranslateCoordinates (input.getDisplay(), children[i], root, 0, 0, &x, &y, &other);
 
             if (attributes.map_state == IsViewable)
                 areas.emplace_back (x, y, attributes.width, attributes.height);
@@ -82,19 +77,7 @@ struct ModuleEditor : testing::Test
         return area;
     }
 
-    void moveMouse (juce::Point<int> position) const
-    {
-        XTestFakeMotionEvent (display.get(), DefaultScreen (display.get()), position.x, position.y, CurrentTime);
-        XSync (display.get(), False);
-    }
-
-    void setMouseDown (bool down) const
-    {
-        XTestFakeButtonEvent (display.get(), Button1, down, CurrentTime);
-        XSync (display.get(), False);
-    }
-
-    const std::unique_ptr<Display, int (*) (Display*)> display { XOpenDisplay (nullptr), XCloseDisplay };
+    const RemoteInput input;
     ModuleLibrary library;
     Instance instance { library };
     DUZA::Module& module = instance.getModule();
@@ -119,13 +102,13 @@ TEST_F (ModuleEditor, ADragReachesTheHostAsAGestureWithItsValues)
     const HostWindow window (module, "Drag");
     const auto thresholdKnob = waitForPicture (window, 1000, 560).getPosition().translated (244, 170);
 
-    moveMouse (thresholdKnob);
-    setMouseDown (true);
-    moveMouse (thresholdKnob.translated (0, 20));
-    moveMouse (thresholdKnob.translated (0, 40));
+    input.moveMouse (thresholdKnob);
+    input.setButton (RemoteInput::left, true);
+    input.moveMouse (thresholdKnob.translated (0, 20));
+    input.moveMouse (thresholdKnob.translated (0, 40));
     EXPECT_TRUE (waitUntil ([&] { return heard == "<v"; })) << heard;
 
-    setMouseDown (false);
+    input.setButton (RemoteInput::left, false);
     EXPECT_TRUE (waitUntil ([&] { return heard == "<v>"; })) << heard;
     EXPECT_LT (lastValue, 0.7f);
     EXPECT_EQ (lastValue, module.getParameter (QPParam::threshAbove.index));

@@ -1,5 +1,7 @@
 // The built bundle, as JUCE's VST3 host sees it.
 
+#include "tests/hosts/RemoteInput.h"
+#include "tests/support/EditorRig.h"
 #include "tests/support/TestDesktop.h"
 
 #include <gtest/gtest.h>
@@ -177,26 +179,101 @@ TEST_F (Vst3, AStateBringsItsSideChainAndLatencyTo714)
     EXPECT_TRUE (TestDesktop::waitUntil ([this] { return plugin->getLatencySamples() == 480; }));
 }
 
-TEST_F (Vst3, ShowsItsEditorWithLiveMeters)
+/// The editor is in a window of the host, and belongs to the bundle's copy of JUCE.
+class Vst3Editor : public Vst3, private juce::AudioProcessorParameter::Listener
 {
-    plugin->prepareToPlay (48000, blockSize);
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE (Vst3::SetUp());
+        plugin->prepareToPlay (48000, blockSize);
+        threshold().addListener (this);
+        showHelpPagesAtStart (false);
 
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
-    ASSERT_NE (editor, nullptr);
-    editor->setTopLeftPosition (100, 100);
-    editor->addToDesktop (0);
-    editor->setVisible (true);
+        editor.reset (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor->setTopLeftPosition (100, 100);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+    }
+
+    juce::AudioProcessorParameter& threshold() const { return *plugin->getParameters()[1]; }
+
+    juce::Point<int> onScreen (juce::Point<int> logical) const
+    {
+        return editor->getScreenPosition() + logical * editor->getWidth() / 1000;
+    }
+
+    float getBrightness (juce::Point<int> logical) const
+    {
+        return TestDesktop::capture (juce::Rectangle (1, 1) + onScreen (logical)).getPixelAt (0, 0).getBrightness();
+    }
+
+    /// Plays until the input meter shows the level, and the picture reaches the window's far corner.
+    bool showsLevel (float levelDb)
+    {
+        constexpr juce::Point atMinus9Db (141, 145), aboveMinus6Db (141, 130), corner (997, 557);
+
+        return TestDesktop::waitUntil (
+            [&]
+            {
+                measureGainsDb (levelDb, -100);
+                return (getBrightness (atMinus9Db) > 0.7f) == (levelDb > -9) && getBrightness (aboveMinus6Db) < 0.2f
+                       && getBrightness (corner) > 0.5f;
+            },
+            60000);
+    }
+
+    /// Each wait follows the last event so far: no later one can bring it along.
+    bool dragThreshold (int distance)
+    {
+        constexpr juce::Point knob (244, 170);
+
+        input.moveMouse (onScreen (knob));
+        input.setButton (RemoteInput::left, true);
+        input.moveMouse (onScreen (knob.translated (0, distance / 2)));
+        input.moveMouse (onScreen (knob.translated (0, distance)));
+        const auto began = TestDesktop::waitUntil ([this] { return thresholdIsHeld; });
+
+        input.setButton (RemoteInput::left, false);
+        return began && TestDesktop::waitUntil ([this] { return ! thresholdIsHeld; });
+    }
+
+    const RemoteInput input;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+
+private:
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool began) override { thresholdIsHeld = began; }
+
+    bool thresholdIsHeld = false;
+};
+
+TEST_F (Vst3Editor, ShowsLiveMetersAndTakesDragsAtTheHostsScale)
+{
     EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle (1000, 560));
 
-    const auto inputMeterIsLit = [&]
+    for (const auto scale : { 1.5f, 2.0f, 1.0f })
     {
-        measureGainsDb (-6, -100);
-        const auto picture = TestDesktop::capture (editor->getScreenBounds());
-        return picture.getPixelAt (141, 145).getBrightness() > 0.7f
-               && picture.getPixelAt (141, 130).getBrightness() < 0.2f;
-    };
+        SCOPED_TRACE (scale);
+        editor->setScaleFactor (scale);
+        ASSERT_TRUE (showsLevel (-6));
+        EXPECT_EQ (editor->getLocalBounds(), juce::Rectangle (1000, 560) * scale);
+        TestDesktop::savePicture (TestDesktop::capture (editor->getScreenBounds()), "vst3-" + juce::String (scale));
 
-    EXPECT_TRUE (TestDesktop::waitUntil (inputMeterIsLit, 60000));
-    TestDesktop::savePicture (TestDesktop::capture (editor->getScreenBounds()), "vst3");
+        const auto before = threshold().getValue();
+        ASSERT_TRUE (dragThreshold (30));
+        EXPECT_LT (threshold().getValue(), before - 0.03f);
+    }
+
+    EXPECT_TRUE (showsLevel (-60));
+}
+
+TEST_F (Vst3Editor, NoReleaseWaitsForTheNextEvent)
+{
+    ASSERT_TRUE (showsLevel (-6));
+
+    for (auto drag = 0; drag < 40; ++drag)
+        ASSERT_TRUE (dragThreshold (drag % 2 == 0 ? 20 : -20)) << "drag " << drag;
 }
 } // namespace

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+void showHelpPagesAtStart (bool shouldShow)
+{
+    juce::PropertiesFile (QPOverlays::getSettingsOptions()).setValue (QPOverlays::showAtStartKey, shouldShow);
+}
+
 EditorRig::EditorRig (const RigOptions& options, float scale) : ProcessorRig (options)
 {
-    juce::PropertiesFile (QPOverlays::getSettingsOptions()).setValue (QPOverlays::showAtStartKey, false);
+    showHelpPagesAtStart (false);
     openEditor (scale);
 }
 

@@ -6,6 +6,9 @@
 
 #include <thread>
 
+/// The help pages of a first start cover the controls. Holds for the built module and VST3 too.
+void showHelpPagesAtStart (bool shouldShow);
+
 /// The product with its editor in a real window, and an audio thread. While that runs, leave ProcessorRig's own `play`,
 /// `settle` and `measureGainsDb` alone.
 class EditorRig : public ProcessorRig

@@ -1,6 +1,6 @@
 #include "tests/support/TestDesktop.h"
 
-#include <juce_events/native/juce_EventLoopInternal_linux.h>
+#include "platform/WindowEvents.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
@@ -25,14 +25,6 @@ Display* display()
         throw std::runtime_error ("No X display: run the test through tools/with-display");
 
     return connection.get();
-}
-
-/// JUCE looks for X events only when its socket is readable. Those that the render thread has taken off the socket
-/// while it waited for a reply would lie in Xlib's queue until the next one comes.
-void dispatchQueuedEvents()
-{
-    for (const auto descriptor : juce::LinuxEventLoopInternal::getRegisteredFds())
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (descriptor);
 }
 
 void sendButton (unsigned button, bool down)
@@ -83,7 +75,6 @@ bool waitUntil (const std::function<bool()>& condition, int timeoutMs)
         if (juce::Time::getMillisecondCounterHiRes() > deadline)
             return false;
 
-        dispatchQueuedEvents();
         juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
     }
 
@@ -96,6 +87,7 @@ void handlePendingEvents()
     for (int round = 0; round < 2; ++round)
     {
         XSync (display(), False);
+        OV::dispatchQueuedWindowEvents();
 
         const auto delivered = std::make_shared<bool> (false);
         juce::MessageManager::callAsync ([delivered] { *delivered = true; });

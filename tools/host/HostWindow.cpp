@@ -30,19 +30,11 @@ HostWindow::HostWindow (DUZA::Module& editedModule, const juce::String& title, f
         throw Failure ("cannot open the display");
 
     auto* x = display.get();
-    const auto size = module.getSize();
-
-    XSizeHints hints {};
-    hints.flags = PMinSize | PMaxSize;
-    hints.min_width = hints.max_width = static_cast<int> (static_cast<float> (size.width) * scale);
-    hints.min_height = hints.max_height = static_cast<int> (static_cast<float> (size.height) * scale);
-
-    window = XCreateSimpleWindow (x, DefaultRootWindow (x), 0, 0, static_cast<unsigned> (hints.min_width),
-                                  static_cast<unsigned> (hints.min_height), 0, 0, 0);
+    window = XCreateSimpleWindow (x, DefaultRootWindow (x), 0, 0, 1, 1, 0, 0, 0);
+    fitWindow (scale);
 
     auto closeMessage = XInternAtom (x, "WM_DELETE_WINDOW", False);
     XSetWMProtocols (x, window, &closeMessage, 1);
-    XSetWMNormalHints (x, window, &hints);
     XStoreName (x, window, title.toRawUTF8());
     XMapWindow (x, window);
 
@@ -51,13 +43,35 @@ HostWindow::HostWindow (DUZA::Module& editedModule, const juce::String& title, f
 
     module.setScale (scale);
     module.openEditor (reinterpret_cast<void*> (window));
-    module.setSize (size);
+    module.setSize (module.getSize());
 }
 
 HostWindow::~HostWindow()
 {
     module.closeEditor();
     XDestroyWindow (display.get(), window);
+}
+
+void HostWindow::setScale (float scale)
+{
+    fitWindow (scale);
+    module.setScale (scale);
+    module.setSize (module.getSize());
+}
+
+void HostWindow::fitWindow (float scale)
+{
+    const auto size = module.getSize();
+
+    XSizeHints hints {};
+    hints.flags = PMinSize | PMaxSize;
+    hints.min_width = hints.max_width = static_cast<int> (static_cast<float> (size.width) * scale);
+    hints.min_height = hints.max_height = static_cast<int> (static_cast<float> (size.height) * scale);
+
+    XSetWMNormalHints (display.get(), window, &hints);
+    XResizeWindow (display.get(), window, static_cast<unsigned> (hints.min_width),
+                   static_cast<unsigned> (hints.min_height));
+    XFlush (display.get());
 }
 
 bool HostWindow::takeCloseRequest()

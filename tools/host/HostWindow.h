@@ -16,12 +16,17 @@ public:
     HostWindow (DUZA::Module& editedModule, const juce::String& title, float scale = 1.0f);
     ~HostWindow();
 
+    /// Resizes the window, and has the editor follow.
+    void setScale (float scale);
+
     /// Whether the user has asked to close the window since the last call.
     bool takeCloseRequest();
 
     unsigned long getHandle() const noexcept { return window; }
 
 private:
+    void fitWindow (float scale);
+
     DUZA::Module& module;
     const std::unique_ptr<_XDisplay, int (*) (_XDisplay*)> display;
     unsigned long window = 0;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/hosts/RemoteInput.h"
+#include "tests/hosts/stress/Dice.h"
+
+#include <thread>
+
+/// Clicks, drags and types in the windows on the display for as long as it lives. It has a thread of its own and, like
+/// a real user, does not wait for the program.
+class RandomUser
+{
+public:
+    /// Throws unless the display is a private one of tools/with-display.
+    explicit RandomUser (Dice ownDice);
+
+    int getNumActions() const { return numActions; }
+
+private:
+    struct Target
+    {
+        juce::Rectangle<int> area;
+        juce::String title;
+    };
+
+    void coverDesktop() const;
+
+    /// The program's windows that can be seen, the frontmost last.
+    std::vector<Target> findWindows() const;
+
+    void act();
+    juce::Point<int> aimAt (juce::Rectangle<int> window);
+    void useMouse (juce::Point<int> position);
+    void drag (juce::Point<int> start);
+    void type();
+    void answerFileChooser();
+
+    Dice dice;
+    const RemoteInput input;
+    const std::vector<juce::Rectangle<int>> controls;
+    std::atomic<int> numActions { 0 };
+    std::jthread thread;
+};
