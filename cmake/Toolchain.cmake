@@ -43,3 +43,8 @@ if(BRONTEL_SANITIZE)
     add_compile_options(-fsanitize=${BRONTEL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRONTEL_SANITIZE})
 endif()
+
+# JUCE numbers discrete channels beyond the last name in their enumeration.
+if(BRONTEL_SANITIZE MATCHES "undefined")
+    add_compile_options(-fno-sanitize=enum)
+endif()

@@ -109,7 +109,7 @@ void addFader (const Row& row, const Fader& fader, QPParameterId id)
         if (part == 0)
             return fader.bounds;
 
-        const auto value = row.get<OV::GUISlider> (fader.name).getNormalisedValue (0);
+        const auto value = std::clamp (row.get<OV::GUISlider> (fader.name).getNormalisedValue (0), 0.0f, 1.0f);
         return vertical ? text.translated (0, static_cast<int> ((1.0f - value) * travel))
                         : text.translated (static_cast<int> (value * travel), 0);
     };
