@@ -2,7 +2,8 @@
 
 #include "editor/QPPluginEditor.h"
 
-QPDialogs::QPDialogs (QPPluginEditor& editor) : inputSelector (editor), overlays (editor), aboutWindow (editor)
+QPDialogs::QPDialogs (QPPluginEditor& editor)
+    : inputSelector (editor), linkEditor (editor), overlays (editor), aboutWindow (editor)
 {
     using Dialog = QPPluginEditor::Dialog;
 
@@ -13,7 +14,7 @@ QPDialogs::QPDialogs (QPPluginEditor& editor) : inputSelector (editor), overlays
                                         {
                                             case Dialog::about: aboutWindow.openOverlay(); break;
                                             case Dialog::inputSelector: inputSelector.open(); break;
-                                            case Dialog::linkGroups: break;
+                                            case Dialog::linkGroups: linkEditor.open(); break;
                                         }
                                     });
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/help/QPAboutWindow.h"
 #include "dialogs/help/QPOverlays.h"
+#include "dialogs/links/QPParamLinkEditor.h"
 #include "dialogs/selector/QPInputSelector.h"
 
 /// The editor's dialogs and overlays, which it opens when the editor's buttons ask. Made with the editor, before that
@@ -12,6 +13,7 @@ public:
     explicit QPDialogs (QPPluginEditor&);
 
     QPInputSelector inputSelector;
+    QPParamLinkEditor linkEditor;
     QPOverlays overlays;
     QPAboutWindow aboutWindow;
 };

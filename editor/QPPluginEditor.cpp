@@ -59,6 +59,6 @@ void QPPluginEditor::runRefreshRules (int fadeMs)
 
 void QPPluginEditor::closeDialogsOfOldLayout()
 {
-    for (const auto* name : { "dw_InputSelector", "dw_ParamLinks" })
-        removeElement (name);
+    dialogs->inputSelector.close();
+    dialogs->linkEditor.close();
 }

@@ -136,14 +136,20 @@ void QPParamLinkManager::setInstanceGroup (QPInstanceInfo& instance, const juce:
         changed.emit();
 }
 
-void QPParamLinkManager::setInstanceGroupByIndex (QPInstanceInfo& instance, int groupIndex)
+void QPParamLinkManager::setInstanceGroupByIndex (juce::uint32 instanceId, int groupIndex)
 {
-    juce::String groupName;
+    std::unique_lock guard (lock);
+    const auto position = findInstance (instanceId);
 
-    if (const std::scoped_lock guard (lock); juce::isPositiveAndBelow (groupIndex, groups.size()))
-        groupName = groups[(size_t) groupIndex]->name;
+    if (position < 0)
+        return;
 
-    setInstanceGroup (instance, groupName);
+    const auto isJoining = juce::isPositiveAndBelow (groupIndex, groups.size());
+    assignGroup (*instances[(size_t) position], isJoining ? groups[(size_t) groupIndex]->name : juce::String());
+    guard.unlock();
+
+    if (isJoining)
+        changed.emit();
 }
 
 void QPParamLinkManager::restoreInstanceGroup (QPInstanceInfo& instance,

@@ -42,8 +42,8 @@ public:
     /// instance ends in none.
     void setInstanceGroup (QPInstanceInfo&, const juce::String& groupName);
 
-    /// The same by position in `groups`; -1 leaves the group.
-    void setInstanceGroupByIndex (QPInstanceInfo&, int groupIndex);
+    /// The same by position in `groups`; -1 leaves the group. Does nothing if the instance has gone meanwhile.
+    void setInstanceGroupByIndex (juce::uint32 instanceId, int groupIndex);
 
     /// For a restored state: joins the named group, created if need be, after `setFlags` has seen it. An empty name
     /// leaves the group. Emits nothing.

@@ -44,6 +44,12 @@ public:
         return style;
     }
 
+    void focusGained (FocusChangeType) override
+    {
+        if (owner.focusTarget != nullptr && owner.focusTarget->isShowing())
+            owner.focusTarget->grabKeyboardFocus();
+    }
+
     void closeButtonPressed() override { owner.closeWindow(); }
 
     bool escapeKeyPressed() override
@@ -82,6 +88,8 @@ GUIDialogWindow::GUIDialogWindow (const DialogWindowDescriptor& record, PluginEd
       resizable (record.resizable),
       useNativeTitleBar (record.useNativeTitleBar)
 {
+    // A click on the background ends an edit. Otherwise JUCE would start one, in the first text field.
+    content.setWantsKeyboardFocus (true);
     components.push_back (&content);
 
     if (record.configure)

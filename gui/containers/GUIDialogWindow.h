@@ -42,6 +42,10 @@ public:
     /// Is offered every key press in the window; returns true to consume it.
     std::function<bool (const juce::KeyPress&, juce::Component*)> keyCallback;
 
+    /// Is handed the keyboard focus whenever the window itself gets it. A component that just grabs the focus in a new
+    /// window goes without under X11, where the window appears later.
+    juce::Component::SafePointer<juce::Component> focusTarget;
+
     /// These take effect when the window opens.
     juce::Colour backgroundColour;
     juce::String title;

@@ -94,11 +94,11 @@ TEST (LinkManager, MembersStayWithTheirGroupThroughRenamesAndRemovals)
     EXPECT_EQ (describe (a), ":-1");
     EXPECT_EQ (describe (b), "Voices:0");
 
-    manager.setInstanceGroupByIndex (a.processor.instanceInfo, 0);
+    manager.setInstanceGroupByIndex (a.processor.instanceInfo.id, 0);
     EXPECT_EQ (describe (a), "Voices:0");
     manager.setInstanceGroup (b.processor.instanceInfo, "voices");
     EXPECT_EQ (describe (b), ":-1");
-    manager.setInstanceGroupByIndex (a.processor.instanceInfo, -1);
+    manager.setInstanceGroupByIndex (a.processor.instanceInfo.id, -1);
     EXPECT_EQ (describe (a), ":-1");
     EXPECT_EQ (numChanges, 3);
 }
