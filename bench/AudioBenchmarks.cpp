@@ -211,16 +211,3 @@ void createAndPrepare (benchmark::State& state)
 
 BENCHMARK (createAndPrepare)->UseRealTime()->Unit (benchmark::kMillisecond);
 } // namespace
-
-int main (int argc, char** argv)
-{
-    const juce::ScopedJuceInitialiser_GUI juce;
-
-    benchmark::Initialize (&argc, argv);
-
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
