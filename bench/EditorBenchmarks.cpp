@@ -78,7 +78,8 @@ void editorRefresh (benchmark::State& state, int numChannels)
     };
 
     for (auto _ : state)
-        TestDesktop::waitUntil (timeRefreshIfDue);
+        if (! TestDesktop::waitUntil (timeRefreshIfDue))
+            throw std::runtime_error ("The editor is not being refreshed");
 
     state.counters["elapsed"] = { elapsed.count(), benchmark::Counter::kAvgIterations };
 }

@@ -461,4 +461,3 @@ TEST (LinkEditor, NoPlateCoversAText)
     }
 }
 } // namespace
-#include "dialogs/QPDialogs.h"
