@@ -33,12 +33,13 @@ void sendButton (unsigned button, bool down)
     handlePendingEvents();
 }
 
-/// The window manager sees a press first, and passes it on in its own time.
+/// The window manager sees a press first, and passes it on in its own time. JUCE's modifier keys are no sign that it
+/// has arrived, since they can be read from the server; its mouse source knows only what was delivered.
 void sendButtonAndWait (Button button, bool down)
 {
     sendButton ((unsigned) button, down);
-    std::ignore = waitUntil ([down] { return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown() == down; },
-                             pressTimeoutMs);
+    const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    std::ignore = waitUntil ([&] { return mouse.isDragging() == down; }, pressTimeoutMs);
     handlePendingEvents();
 }
 
