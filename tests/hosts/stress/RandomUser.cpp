@@ -9,6 +9,8 @@ namespace
 {
 constexpr int editorWidth = 1000, editorHeight = 560;
 
+constexpr int maxActionsAhead = 10;
+
 /// Anything thinner is a shadow, or one of the window manager's helpers.
 constexpr int thinnestWindow = 20;
 
@@ -91,7 +93,8 @@ RandomUser::RandomUser (Dice ownDice) : dice (ownDice), controls (findControls()
         [this] (const std::stop_token& stop)
         {
             for (; ! stop.stop_requested(); dice.pause (5, 100))
-                act();
+                if (actionsAhead++ < maxActionsAhead)
+                    act();
         });
 }
 

@@ -5,13 +5,16 @@
 
 #include <thread>
 
-/// Clicks, drags and types in the windows on the display for as long as it lives. It has a thread of its own and, like
-/// a real user, does not wait for the program.
+/// Clicks, drags and types in the windows on the display for as long as it lives. It has a thread of its own.
 class RandomUser
 {
 public:
     /// Throws unless the display is a private one of tools/with-display.
     explicit RandomUser (Dice ownDice);
+
+    /// Call it at each turn of the message loop. The user is never many actions ahead, or a sanitised
+    /// program would not come to the end of its events.
+    void programResponded() { actionsAhead = 0; }
 
     int getNumActions() const { return numActions; }
 
@@ -37,6 +40,6 @@ private:
     Dice dice;
     const RemoteInput input;
     const std::vector<juce::Rectangle<int>> controls;
-    std::atomic<int> numActions { 0 };
+    std::atomic<int> numActions { 0 }, actionsAhead { 0 };
     std::jthread thread;
 };

@@ -11,13 +11,14 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <csignal>
 #include <span>
 
 namespace
 {
 struct Counts
 {
-    std::atomic<int> instances, layouts, editors, blocks, states;
+    std::atomic<int> instances, layouts, editors, blocks, states, messageTurns;
 };
 
 int getSetting (const char* name, int fallback)
@@ -46,11 +47,12 @@ private:
             else if (now - lastFed > 90s)
             {
                 std::cerr << "The message thread hangs\n";
-                std::abort();
+                pthread_kill (messageThread, SIGABRT); // So that a debugger or a core file shows where.
             }
         }
     }
 
+    const pthread_t messageThread = pthread_self();
     std::atomic<bool> fed { false };
     std::jthread thread { [this] (const std::stop_token& stop) { watch (stop); } };
 };
@@ -109,13 +111,13 @@ juce::MemoryBlock varyState (const juce::MemoryBlock& saved, Dice& dice)
 }
 
 /// Silence, denormals, music or far too much, each channel for itself.
-void fillWithNoise (juce::AudioBuffer<float>& audio, Dice& dice)
+void fillWithNoise (juce::AudioBuffer<float>& audio, std::span<const float> noise, Dice& dice)
 {
     for (auto channel = 0; channel < audio.getNumChannels(); ++channel)
     {
+        const auto start = dice.between (0, static_cast<int> (noise.size()) - audio.getNumSamples());
         const auto level = dice.pick ({ 0.0f, 1e-40f, 1e-4f, 0.1f, 0.1f, 1.0f, 1.0f, 100.0f });
-        std::generate_n (audio.getWritePointer (channel), audio.getNumSamples(),
-                         [&] { return level * (2.0f * dice.nextFloat() - 1.0f); });
+        audio.copyFrom (channel, 0, noise.data() + start, audio.getNumSamples(), level);
     }
 }
 
@@ -168,11 +170,13 @@ private:
     void play (const std::stop_token& stop, Dice& dice, int numChannels, int maxBlockSize)
     {
         juce::AudioBuffer<float> storage (numChannels, maxBlockSize);
+        std::vector<float> noise (4 * static_cast<size_t> (maxBlockSize));
+        std::ranges::generate (noise, [&] { return 2.0f * dice.nextFloat() - 1.0f; });
         auto bypassed = false;
 
         for (; ! stop.stop_requested(); dice.pause (1, 20), ++counts.blocks)
         {
-            for (auto changes = dice.between (0, 2); changes > 0; --changes)
+            for (auto changes = dice.pick ({ 0, 0, 0, 1, 2 }); changes > 0; --changes)
             {
                 const auto index = dice.nextInt (static_cast<int> (QPParam::count));
                 plugin->automate (index, dice.pick ({ 0.0f, 1.0f, dice.nextFloat(), dice.nextFloat() }));
@@ -183,7 +187,7 @@ private:
 
             const auto length = dice.pick ({ dice.between (0, 4), dice.between (1, maxBlockSize), maxBlockSize });
             juce::AudioBuffer<float> audio (storage.getArrayOfWritePointers(), numChannels, length);
-            fillWithNoise (audio, dice);
+            fillWithNoise (audio, noise, dice);
             plugin->process (audio, bypassed);
             ASSERT_TRUE (isFinite (audio));
         }
@@ -191,11 +195,12 @@ private:
 
     void saveAndRestore (const std::stop_token& stop, Dice& dice)
     {
-        for (; ! stop.stop_requested(); dice.pause (0, 200))
+        for (auto lastTurn = -1; ! stop.stop_requested(); dice.pause (0, 300))
         {
             const auto saved = plugin->saveState();
 
-            if (dice.oneIn (4))
+            // The message thread applies them, and a sanitised one could not keep up with more than one a turn.
+            if (dice.oneIn (4) && std::exchange (lastTurn, counts.messageTurns.load()) != counts.messageTurns)
             {
                 plugin->restoreState (varyState (saved, dice));
                 ++counts.states;
@@ -233,10 +238,12 @@ void changeSomething (Tracks& tracks, PluginHost& host, Dice& dice, Counts& coun
 void stress (std::unique_ptr<PluginHost> (*loadHost)())
 {
     // However slow the machine, a run is this long. It goes on, up to the limit, until the user has moved a control.
-    constexpr int minSteps = 20, maxStepsToFirstGesture = 200;
+    constexpr int minSteps = 10, maxStepsToFirstGesture = 200;
+    constexpr int turnMs = 15;
 
+    const auto now = juce::Time::getMillisecondCounterHiRes;
     const auto seed = getSetting ("BRONTEL_STRESS_SEED", 1);
-    const auto end = juce::Time::getMillisecondCounterHiRes() + 1000.0 * getSetting ("BRONTEL_STRESS_SECONDS", 5);
+    const auto end = now() + 1000.0 * getSetting ("BRONTEL_STRESS_SECONDS", 5);
     std::cout << "Seed " << seed << std::endl;
 
     const WithoutDesktopPrograms desktopPrograms;
@@ -246,20 +253,25 @@ void stress (std::unique_ptr<PluginHost> (*loadHost)())
     Dice dice (seed);
     Counts counts;
     const auto host = loadHost();
-    const RandomUser user (dice.split());
+    RandomUser user (dice.split());
     Tracks tracks;
 
     const auto goesOn = [&] (int step)
-    {
-        return step < (host->numGestures > 0 ? minSteps : maxStepsToFirstGesture)
-               || juce::Time::getMillisecondCounterHiRes() < end;
-    };
+    { return step < (host->numGestures > 0 ? minSteps : maxStepsToFirstGesture) || now() < end; };
 
     for (auto step = 0; goesOn (step) && ! testing::Test::HasFailure(); ++step)
     {
         changeSomething (tracks, *host, dice, counts);
-        host->runMessages (dice.pick ({ 0, 20, 200, 400, 800 }));
-        watchdog.feed();
+
+        const auto stepEnd = now() + dice.pick ({ 0, 20, 300, 600, 1200 });
+
+        while (now() < stepEnd)
+        {
+            host->runMessages (turnMs);
+            ++counts.messageTurns;
+            user.programResponded();
+            watchdog.feed();
+        }
     }
 
     EXPECT_GT (host->numGestures, 0);

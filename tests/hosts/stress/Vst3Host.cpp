@@ -16,6 +16,14 @@
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <public.sdk/source/common/memorystream.h>
 
+/// A MessageManagerLock that is taken on the message thread, as JUCE's VST3 host and client do, destroys a mutex of its
+/// own without unlocking it. That is harmless, but ThreadSanitizer hangs while it reports it, before it asks for any
+/// suppression, and its record of held locks is wrong from then on.
+extern "C" __attribute__ ((no_sanitize ("thread"))) const char* __tsan_default_options() // NOLINT
+{
+    return "report_destroy_locked=0:detect_deadlocks=0";
+}
+
 namespace
 {
 using Layout = juce::AudioChannelSet;
