@@ -1,5 +1,6 @@
 #include "tests/hosts/stress/RandomUser.h"
 
+#include "editor/QPPluginEditor.h"
 #include "product/QPPluginProcessor.h"
 
 #include <X11/Xatom.h>
@@ -30,16 +31,6 @@ void collectControls (const juce::Component& editor,
 
         collectControls (editor, *child, areas);
     }
-}
-
-/// Where an editor has its controls, hidden ones too. Unaimed clicks would hardly ever find the small ones.
-std::vector<juce::Rectangle<int>> findControls()
-{
-    QPPluginProcessor processor;
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
-    std::vector<juce::Rectangle<int>> areas;
-    collectControls (*editor, *editor, areas);
-    return areas;
 }
 
 std::vector<Window> findChildren (Display* display, Window parent)
@@ -80,7 +71,7 @@ juce::String getTitle (Display* display, Window window)
 }
 } // namespace
 
-RandomUser::RandomUser (Dice ownDice) : dice (ownDice), controls (findControls())
+RandomUser::RandomUser (Dice ownDice) : dice (ownDice)
 {
     if (std::getenv ("BRONTEL_PRIVATE_DISPLAY") == nullptr)
         throw std::runtime_error ("This test clicks into every window: run it through tools/with-display");
@@ -88,6 +79,7 @@ RandomUser::RandomUser (Dice ownDice) : dice (ownDice), controls (findControls()
     // A window can go at any moment, and X's default is to end the program at a failed request.
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
     coverDesktop();
+    studyEditor();
 
     thread = std::jthread (
         [this] (const std::stop_token& stop)
@@ -96,6 +88,26 @@ RandomUser::RandomUser (Dice ownDice) : dice (ownDice), controls (findControls()
                 if (actionsAhead++ < maxActionsAhead)
                     act();
         });
+}
+
+void RandomUser::studyEditor()
+{
+    QPPluginProcessor processor;
+    const std::unique_ptr<QPPluginEditor> editor (static_cast<QPPluginEditor*> (processor.createEditor()));
+    collectControls (*editor, *editor, controls);
+
+    for (const auto* buttons : { "button_logo", "button_inputselector", "button_paramlinkeditor", "button_preset",
+                                 "button_presetmenu button_presetfolder", "button_presetmenu button_presetload",
+                                 "button_presetmenu button_presetsave" })
+    {
+        auto& way = waysToWindows.emplace_back();
+
+        for (const auto& name : juce::StringArray::fromTokens (buttons, false))
+        {
+            const auto& button = *editor->getElements().at (name);
+            way.push_back (button.getAreaInEditor (*button.components.at (0)));
+        }
+    }
 }
 
 /// A click that comes too late for its window would open the window manager's menu.
@@ -160,27 +172,37 @@ void RandomUser::act()
         input.click (RemoteInput::left);
         answerFileChooser();
     }
-    else if (dice.oneIn (6))
+    else if (dice.oneIn (8))
     {
         type();
     }
     else
     {
-        useMouse (aimAt (dice.oneIn (5) ? dice.pick (windows).area : windows.back().area));
+        useWindow (dice.oneIn (8) ? dice.pick (windows).area : windows.back().area);
     }
 }
 
-juce::Point<int> RandomUser::aimAt (juce::Rectangle<int> window)
+void RandomUser::useWindow (juce::Rectangle<int> window)
 {
     const auto scale = static_cast<float> (window.getWidth()) / editorWidth;
     const auto isEditor = std::abs (static_cast<float> (window.getHeight()) - editorHeight * scale) < 2.0f;
-    auto area = window.toFloat();
+    const auto onScreen = [&] (juce::Rectangle<int> control) { return control * scale + window.getPosition(); };
 
-    if (isEditor && ! dice.oneIn (5))
-        area = dice.pick (controls).toFloat() * scale + area.getPosition();
+    if (isEditor && dice.oneIn (12))
+    {
+        for (const auto& button : dice.pick (waysToWindows))
+        {
+            input.moveMouse (onScreen (button).getCentre());
+            input.click (RemoteInput::left);
+            dice.pause (100, 400);
+        }
 
+        return;
+    }
+
+    const auto area = isEditor && ! dice.oneIn (5) ? onScreen (dice.pick (controls)) : window;
     const auto across = dice.nextFloat();
-    return area.getRelativePoint (across, dice.nextFloat()).toInt();
+    useMouse (area.getRelativePoint (across, dice.nextFloat()));
 }
 
 void RandomUser::useMouse (juce::Point<int> position)
@@ -238,7 +260,7 @@ void RandomUser::type()
         input.strike (dice.pick ({ "0", "1", "5", "9", "minus", "period", "comma", "e", "k", "space", "BackSpace",
                                    "Delete", "Tab", "Home", "End", "Left", "Right", "Up", "Down" }));
 
-    input.strike (dice.pick ({ "Return", "Return", "Escape" }));
+    input.strike (dice.oneIn (5) ? "Escape" : "Return");
 }
 
 /// Random clicks would lead out of the preset folder, and save files all over the machine.

@@ -26,12 +26,13 @@ private:
     };
 
     void coverDesktop() const;
+    void studyEditor();
 
     /// The program's windows that can be seen, the frontmost last.
     std::vector<Target> findWindows() const;
 
     void act();
-    juce::Point<int> aimAt (juce::Rectangle<int> window);
+    void useWindow (juce::Rectangle<int> window);
     void useMouse (juce::Point<int> position);
     void drag (juce::Point<int> start);
     void type();
@@ -39,7 +40,12 @@ private:
 
     Dice dice;
     const RemoteInput input;
-    const std::vector<juce::Rectangle<int>> controls;
+
+    /// In the editor's logical pixels, since unaimed clicks would hardly ever find the small controls: all of them,
+    /// hidden ones too, and the runs of buttons that open a dialog, a menu or a file chooser.
+    std::vector<juce::Rectangle<int>> controls;
+    std::vector<std::vector<juce::Rectangle<int>>> waysToWindows;
+
     std::atomic<int> numActions { 0 }, actionsAhead { 0 };
     std::jthread thread;
 };
