@@ -1,5 +1,6 @@
 // The built bundle, as JUCE's VST3 host sees it.
 
+#include "tests/hosts/CloseVst3Editor.h"
 #include "tests/hosts/RemoteInput.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/TestDesktop.h"
@@ -196,6 +197,8 @@ protected:
         editor->addToDesktop (0);
         editor->setVisible (true);
     }
+
+    void TearDown() override { closeVst3Editor (editor); }
 
     juce::AudioProcessorParameter& threshold() const { return *plugin->getParameters()[1]; }
 

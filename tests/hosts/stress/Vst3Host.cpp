@@ -1,7 +1,7 @@
 #include "framework/MessageThreadTasks.h"
 #include "kernel/QPParameterIds.h"
+#include "tests/hosts/CloseVst3Editor.h"
 #include "tests/hosts/stress/PluginHost.h"
-#include "tests/support/TestDesktop.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -114,14 +114,9 @@ public:
         editor->setScaleFactor (scale);
     }
 
-    /// The window of JUCE's host posts messages with a bare pointer to itself, so it has to go after those.
     void closeEditor() override
     {
-        if (editor == nullptr)
-            return;
-
-        tasks.post ([this] { editor.reset(); });
-        EXPECT_TRUE (TestDesktop::waitUntil ([this] { return editor == nullptr; }));
+        closeVst3Editor (editor);
     }
 
 private:
