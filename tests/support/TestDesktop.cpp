@@ -27,14 +27,39 @@ Display* display()
     return connection.get();
 }
 
+/// Returns when the window manager has dealt with all that came before: it maps, places and focuses windows, and passes
+/// presses on, in its own time. It answers this question about a window that is never shown in its turn.
+void catchUpWithWindowManager()
+{
+    static const auto probe = []
+    {
+        const auto window = XCreateSimpleWindow (display(), DefaultRootWindow (display()), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput (display(), window, PropertyChangeMask);
+        return window;
+    }();
+
+    XEvent event { .xclient = { .type = ClientMessage,
+                                .window = probe,
+                                .message_type = XInternAtom (display(), "_NET_REQUEST_FRAME_EXTENTS", False),
+                                .format = 32 } };
+    XSendEvent (display(), DefaultRootWindow (display()), False, SubstructureRedirectMask, &event);
+    XSync (display(), False);
+
+    const auto answer = XInternAtom (display(), "_NET_FRAME_EXTENTS", False);
+
+    do
+        XWindowEvent (display(), probe, PropertyChangeMask, &event);
+    while (event.xproperty.atom != answer);
+}
+
 void sendButton (unsigned button, bool down)
 {
     XTestFakeButtonEvent (display(), button, down, CurrentTime);
     handlePendingEvents();
 }
 
-/// The window manager sees a press first, and passes it on in its own time. JUCE's modifier keys are no sign that it
-/// has arrived, since they can be read from the server; its mouse source knows only what was delivered.
+/// JUCE's modifier keys are no sign that a press has arrived, since they can be read from the server. Its mouse source
+/// knows only what was delivered.
 void sendButtonAndWait (Button button, bool down)
 {
     sendButton ((unsigned) button, down);
@@ -87,6 +112,7 @@ void handlePendingEvents()
     // By the second round the server has written to JUCE's connection, and JUCE has run what its handlers posted.
     for (int round = 0; round < 2; ++round)
     {
+        catchUpWithWindowManager();
         XSync (display(), False);
         OV::dispatchQueuedWindowEvents();
 
