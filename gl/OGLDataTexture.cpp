@@ -22,7 +22,7 @@ void OGLDataTexture::write (int offset, std::span<const float> values)
     const std::scoped_lock lock (dataLock);
 
     if ((size_t) range.getEnd() > data.size())
-        data.resize ((size_t) (divideRoundingUp (range.getEnd(), floatsPerRow) * floatsPerRow));
+        data.resize ((size_t) divideRoundingUp (range.getEnd(), floatsPerRow) * floatsPerRow);
 
     const auto destination = data.begin() + offset;
 

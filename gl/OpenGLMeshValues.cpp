@@ -58,7 +58,7 @@ juce::Range<int> OpenGLMeshValues::refreshRecords (std::span<const std::unique_p
     {
         const auto record = makeRecord (*meshes[i]);
 
-        if (i >= known || std::memcmp (record.data(), records[i].data(), sizeof (Record)) != 0)
+        if (i >= known || record != records[i])
         {
             records[i] = record;
             changed = { changed.isEmpty() ? (int) i : changed.getStart(), (int) i + 1 };

@@ -84,6 +84,7 @@ void QPAudioKernel::applyLinkedValue (size_t entry, float value)
             case QPLinkGroup::rmsTimeEntry: times.rmsTime = value * QPLinkGroup::fullScaleMs; break;
             case QPLinkGroup::linkRmsLookAheadEntry: times.linkRmsLookAhead = isOn; break;
             case QPLinkGroup::lookAheadTimeEntry: times.lookAheadTime = value * QPLinkGroup::fullScaleMs; break;
+            default: break;
         }
     }
 }

@@ -27,6 +27,13 @@ void QPAboutWindow::openOverlay()
     const Bounds footer (20, 360, 660, 20);
 
     const Text texts[] {
+        { "label_about_title",
+          { 20, 100, 660, 80 },
+          panel->processor.getName(),
+          0,
+          Justification::centred,
+          accent,
+          56.0f },
         { "label_about1",
           { 20, 250, 320, 30 },
           "Concept & Programming",

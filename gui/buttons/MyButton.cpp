@@ -69,7 +69,7 @@ void GUIButton::MyButton::mouseEnter (const juce::MouseEvent& e)
 
     if (responsive)
     {
-        DrawableButton::mouseEnter (e);
+        DrawableButton::mouseEnter (e); // NOLINT(bugprone-parent-virtual-call): the hint is dealt with
         owner.mouseEntered.emit();
     }
 }
@@ -80,7 +80,7 @@ void GUIButton::MyButton::mouseExit (const juce::MouseEvent& e)
 
     if (responsive)
     {
-        DrawableButton::mouseExit (e);
+        DrawableButton::mouseExit (e); // NOLINT(bugprone-parent-virtual-call): the hint is dealt with
         owner.mouseExited.emit();
     }
 }

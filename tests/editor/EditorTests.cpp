@@ -137,7 +137,7 @@ TEST (Editor, RecoversFromTheWildestValuesThatAStateCanHold)
 
     for (const auto* wild : { "3e38", "-3e38" })
     {
-        auto state = sound;
+        auto state = sound; // NOLINT(performance-unnecessary-copy-initialization): changed through its children
 
         for (auto* set : state.getChildIterator())
             for (auto* entry : set->getChildIterator())

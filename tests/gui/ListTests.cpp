@@ -213,7 +213,7 @@ namespace
 class ChannelAssignmentTest : public GuiTest, public Receiver
 {
 protected:
-    GUIChannelAssignment& openMatrix (size_t numChannels, std::vector<bool> available)
+    GUIChannelAssignment& openMatrix (size_t numChannels, const std::vector<bool>& available)
     {
         using Bounds = juce::Rectangle<int>;
         const auto column = [] (int x, int width) -> LayoutFunction

@@ -89,7 +89,7 @@ protected:
 
         const auto text = findColour (picture, juce::Colours::white, 60);
         EXPECT_GT (text.getWidth(), 300);
-        EXPECT_NEAR (text.getCentreX(), picture.getWidth() / 2, 3);
+        EXPECT_NEAR (text.getCentreX(), picture.getWidth() / 2.0, 3);
 
         pressKey ("Escape");
         EXPECT_TRUE (waitUntil ([this] { return editor().getElements().size() == 1; }));

@@ -169,7 +169,7 @@ void typeText (const juce::String& text)
 {
     for (const auto character : text)
     {
-        const auto symbol = (KeySym) character;
+        const auto symbol = (KeySym) (juce::uint32) character;
         const auto code = codeOf (symbol);
         std::optional<HeldKey> shift;
 

@@ -18,7 +18,7 @@ constexpr double leadInSeconds = 0.25;
 
 std::unique_ptr<juce::AudioFormatReader> openInput (const juce::File& file, int maxChannels)
 {
-    const auto path = file.getFullPathName();
+    const auto& path = file.getFullPathName();
     std::unique_ptr<juce::AudioFormatReader> reader;
 
     if (auto stream = file.existsAsFile() ? file.createInputStream() : nullptr)

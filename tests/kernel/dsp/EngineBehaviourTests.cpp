@@ -27,7 +27,7 @@ float rmsOfSecondHalf (const Signal& signal)
     for (auto i = signal.size() / 2; i < signal.size(); ++i)
         sum += double (signal[i]) * signal[i];
 
-    return float (std::sqrt (sum / double (signal.size() / 2)));
+    return float (std::sqrt (sum / (double (signal.size()) / 2.0)));
 }
 
 /// The levels that the detectors find, read off the gain: at a ratio of 0.5 from -60 dB up, a constant main signal of
