@@ -167,10 +167,7 @@ void RandomUser::act()
 
     if (chooser != windows.end())
     {
-        // Its heading takes a click without doing anything, and the window gets the keyboard.
-        input.moveMouse (chooser->area.getPosition().translated (chooser->area.getWidth() / 2, 5));
-        input.click (RemoteInput::left);
-        answerFileChooser();
+        answerFileChooser (chooser->area);
     }
     else if (dice.oneIn (8))
     {
@@ -264,8 +261,12 @@ void RandomUser::type()
 }
 
 /// Random clicks would lead out of the preset folder, and save files all over the machine.
-void RandomUser::answerFileChooser()
+void RandomUser::answerFileChooser (juce::Rectangle<int> window)
 {
-    input.strike (dice.pick ({ "a", "b", "Down" }));
+    constexpr int nameFieldAboveBottom = 64;
+
+    input.moveMouse ({ window.getCentreX(), window.getBottom() - nameFieldAboveBottom });
+    input.click (RemoteInput::left);
+    input.strike (dice.pick ({ "a", "b" }));
     input.strike (dice.pick ({ "Return", "Return", "Escape" }));
 }

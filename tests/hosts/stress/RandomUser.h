@@ -36,7 +36,7 @@ private:
     void useMouse (juce::Point<int> position);
     void drag (juce::Point<int> start);
     void type();
-    void answerFileChooser();
+    void answerFileChooser (juce::Rectangle<int> window);
 
     Dice dice;
     const RemoteInput input;
