@@ -69,9 +69,17 @@ void LookAndFeelCommons::setDefaultColours()
     getCurrentColourScheme().setUIColour (ColourScheme::widgetBackground, juce::Colours::transparentBlack);
 }
 
-void LookAndFeelCommons::drawScrollbar (juce::Graphics& g, juce::ScrollBar& scrollBar, int x, int y, int width,
-                                        int height, bool isScrollbarVertical, int thumbStartPosition, int thumbSize,
-                                        bool isMouseOver, bool)
+void LookAndFeelCommons::drawScrollbar (juce::Graphics& g,
+                                        juce::ScrollBar& scrollBar,
+                                        int x,
+                                        int y,
+                                        int width,
+                                        int height,
+                                        bool isScrollbarVertical,
+                                        int thumbStartPosition,
+                                        int thumbSize,
+                                        bool isMouseOver,
+                                        bool)
 {
     constexpr int thumbInset = 2;
     constexpr float thumbCornerSize = 2.0f;
@@ -88,8 +96,11 @@ void LookAndFeelCommons::drawScrollbar (juce::Graphics& g, juce::ScrollBar& scro
     g.fillRoundedRectangle (thumb.reduced (thumbInset).toFloat(), thumbCornerSize);
 }
 
-void LookAndFeelCommons::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
-                                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
+void LookAndFeelCommons::drawButtonBackground (juce::Graphics& g,
+                                               juce::Button& button,
+                                               const juce::Colour&,
+                                               bool shouldDrawButtonAsHighlighted,
+                                               bool shouldDrawButtonAsDown)
 {
     constexpr float cornerSize = 3.0f;
 
@@ -118,8 +129,12 @@ void LookAndFeelCommons::drawTextEditorOutline (juce::Graphics& g, int width, in
     g.drawRect (0, 0, width, height);
 }
 
-void LookAndFeelCommons::drawGroupComponentOutline (juce::Graphics& g, int width, int height, const juce::String& text,
-                                                    const juce::Justification& position, juce::GroupComponent& group)
+void LookAndFeelCommons::drawGroupComponentOutline (juce::Graphics& g,
+                                                    int width,
+                                                    int height,
+                                                    const juce::String& text,
+                                                    const juce::Justification& position,
+                                                    juce::GroupComponent& group)
 {
     constexpr int titleTop = 5, titleHeight = 13, titleMargin = 2;
 

@@ -19,43 +19,83 @@ public:
     /// `fontData` is a TrueType font in memory; with null the fonts use the system's sans-serif typeface.
     LookAndFeelCommons (PluginEditorCommons* editor, const void* fontData, size_t fontDataSize);
 
-    void drawScrollbar (juce::Graphics&, juce::ScrollBar&, int x, int y, int width, int height,
-                        bool isScrollbarVertical, int thumbStartPosition, int thumbSize, bool isMouseOver,
+    void drawScrollbar (juce::Graphics&,
+                        juce::ScrollBar&,
+                        int x,
+                        int y,
+                        int width,
+                        int height,
+                        bool isScrollbarVertical,
+                        int thumbStartPosition,
+                        int thumbSize,
+                        bool isMouseOver,
                         bool isMouseDown) override;
 
-    void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
-                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+    void drawButtonBackground (juce::Graphics&,
+                               juce::Button&,
+                               const juce::Colour& backgroundColour,
+                               bool shouldDrawButtonAsHighlighted,
+                               bool shouldDrawButtonAsDown) override;
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
 
     void drawTextEditorOutline (juce::Graphics&, int width, int height, juce::TextEditor&) override;
 
-    void drawAlertBox (juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>& textArea,
+    void drawAlertBox (juce::Graphics&,
+                       juce::AlertWindow&,
+                       const juce::Rectangle<int>& textArea,
                        juce::TextLayout&) override;
     int getAlertWindowButtonHeight() override;
 
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
-    void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
-                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
-                            const juce::String& shortcutKeyText, const juce::Drawable* icon,
+    void drawPopupMenuItem (juce::Graphics&,
+                            const juce::Rectangle<int>& area,
+                            bool isSeparator,
+                            bool isActive,
+                            bool isHighlighted,
+                            bool isTicked,
+                            bool hasSubMenu,
+                            const juce::String& text,
+                            const juce::String& shortcutKeyText,
+                            const juce::Drawable* icon,
                             const juce::Colour* textColour) override;
     juce::Font getPopupMenuFont() override;
-    void getIdealPopupMenuItemSize (const juce::String& text, bool isSeparator, int standardMenuItemHeight,
-                                    int& idealWidth, int& idealHeight) override;
+    void getIdealPopupMenuItemSize (const juce::String& text,
+                                    bool isSeparator,
+                                    int standardMenuItemHeight,
+                                    int& idealWidth,
+                                    int& idealHeight) override;
 
-    void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY, int buttonW,
-                       int buttonH, juce::ComboBox&) override;
+    void drawComboBox (juce::Graphics&,
+                       int width,
+                       int height,
+                       bool isButtonDown,
+                       int buttonX,
+                       int buttonY,
+                       int buttonW,
+                       int buttonH,
+                       juce::ComboBox&) override;
     juce::Font getComboBoxFont (juce::ComboBox&) override;
     void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
     juce::PopupMenu::Options getOptionsForComboBoxPopupMenu (juce::ComboBox&, juce::Label&) override;
 
-    void fillResizableWindowBackground (juce::Graphics&, int width, int height, const juce::BorderSize<int>&,
-                                        juce::ResizableWindow&) override;
-    void drawDocumentWindowTitleBar (juce::DocumentWindow&, juce::Graphics&, int width, int height, int titleSpaceX,
-                                     int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
+    void fillResizableWindowBackground (
+        juce::Graphics&, int width, int height, const juce::BorderSize<int>&, juce::ResizableWindow&) override;
+    void drawDocumentWindowTitleBar (juce::DocumentWindow&,
+                                     juce::Graphics&,
+                                     int width,
+                                     int height,
+                                     int titleSpaceX,
+                                     int titleSpaceW,
+                                     const juce::Image* icon,
+                                     bool drawTitleTextOnLeft) override;
     juce::Button* createDocumentWindowButton (int buttonType) override;
 
-    void drawGroupComponentOutline (juce::Graphics&, int width, int height, const juce::String& text,
-                                    const juce::Justification& position, juce::GroupComponent&) override;
+    void drawGroupComponentOutline (juce::Graphics&,
+                                    int width,
+                                    int height,
+                                    const juce::String& text,
+                                    const juce::Justification& position,
+                                    juce::GroupComponent&) override;
 
     /// The fonts may be replaced at any time; every drawing reads them anew.
     juce::FontOptions mainFont; ///< Group titles, combo boxes, window titles and alert icons.
@@ -71,8 +111,8 @@ protected:
     void drawPopupMenuSeparator (juce::Graphics&, juce::Rectangle<int> area);
 
     /// Fills the highlight, if there is one, and sets the colour of everything else on the item, which it returns.
-    juce::Colour drawPopupMenuItemBackground (juce::Graphics&, juce::Rectangle<int> area, bool isActive,
-                                              bool isHighlighted, const juce::Colour* textColour);
+    juce::Colour drawPopupMenuItemBackground (
+        juce::Graphics&, juce::Rectangle<int> area, bool isActive, bool isHighlighted, const juce::Colour* textColour);
 
     /// The item's area without its side margins.
     static juce::Rectangle<int> getPopupMenuItemContent (juce::Rectangle<int> area);
@@ -81,14 +121,16 @@ protected:
     juce::Font getPopupMenuFontWithin (float maxHeight);
 
     /// Draws the icon or, if there is none, the tick of a ticked item.
-    void drawPopupMenuMark (juce::Graphics&, juce::Rectangle<float> iconArea, const juce::Drawable* icon,
-                            bool isTicked);
+    void
+    drawPopupMenuMark (juce::Graphics&, juce::Rectangle<float> iconArea, const juce::Drawable* icon, bool isTicked);
 
     /// Takes the room for a sub-menu arrow from the right of `content` and draws the arrow there.
     void drawSubMenuArrow (juce::Graphics&, juce::Rectangle<int>& content, float heightPerAscent, float thickness);
 
-    static void drawPopupMenuShortcut (juce::Graphics&, const juce::String& shortcutKeyText,
-                                       juce::Rectangle<int> textArea, const juce::Font& itemFont);
+    static void drawPopupMenuShortcut (juce::Graphics&,
+                                       const juce::String& shortcutKeyText,
+                                       juce::Rectangle<int> textArea,
+                                       const juce::Font& itemFont);
 
     PluginEditorCommons* const editor;
 

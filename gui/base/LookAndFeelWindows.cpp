@@ -12,9 +12,14 @@ constexpr float windowCornerSize = 5.0f;
 class LookAndFeel__DocumentWindowButton final : public juce::Button
 {
 public:
-    LookAndFeel__DocumentWindowButton (const juce::String& name, juce::Colour symbolColour, juce::Path normal,
+    LookAndFeel__DocumentWindowButton (const juce::String& name,
+                                       juce::Colour symbolColour,
+                                       juce::Path normal,
                                        juce::Path toggled)
-        : juce::Button (name), colour (symbolColour), normalShape (std::move (normal)), toggledShape (std::move (toggled))
+        : juce::Button (name),
+          colour (symbolColour),
+          normalShape (std::move (normal)),
+          toggledShape (std::move (toggled))
     {
     }
 
@@ -28,7 +33,8 @@ public:
 
         const auto& shape = getToggleState() ? toggledShape : normalShape;
         g.setColour (down || ! isEnabled() ? colour.withAlpha (dimmedAlpha) : colour);
-        g.fillPath (shape, shape.getTransformToScaleToFit (area.reduced (symbolInsetPerHeight * area.getHeight()), true));
+        g.fillPath (shape,
+                    shape.getTransformToScaleToFit (area.reduced (symbolInsetPerHeight * area.getHeight()), true));
     }
 
 private:
@@ -72,15 +78,15 @@ juce::Path makeFullScreenSymbol()
 }
 } // namespace
 
-void LookAndFeelCommons::fillResizableWindowBackground (juce::Graphics& g, int width, int height,
-                                                        const juce::BorderSize<int>&, juce::ResizableWindow& window)
+void LookAndFeelCommons::fillResizableWindowBackground (
+    juce::Graphics& g, int width, int height, const juce::BorderSize<int>&, juce::ResizableWindow& window)
 {
     g.setColour (window.findColour (juce::ResizableWindow::backgroundColourId));
     g.fillRoundedRectangle (juce::Rectangle (width, height).toFloat(), windowCornerSize);
 }
 
-void LookAndFeelCommons::drawDocumentWindowTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int width,
-                                                     int height, int, int, const juce::Image*, bool)
+void LookAndFeelCommons::drawDocumentWindowTitleBar (
+    juce::DocumentWindow& window, juce::Graphics& g, int width, int height, int, int, const juce::Image*, bool)
 {
     if (width <= 0 || height <= 0)
         return;
@@ -116,8 +122,7 @@ juce::Button* LookAndFeelCommons::createDocumentWindowButton (int buttonType)
             return new LookAndFeel__DocumentWindowButton ("maximise", colour, makeSymbol ({ vertical, horizontal }),
                                                           makeFullScreenSymbol());
 
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 
@@ -126,8 +131,10 @@ int LookAndFeelCommons::getAlertWindowButtonHeight()
     return 24;
 }
 
-void LookAndFeelCommons::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert,
-                                       const juce::Rectangle<int>& textArea, juce::TextLayout& textLayout)
+void LookAndFeelCommons::drawAlertBox (juce::Graphics& g,
+                                       juce::AlertWindow& alert,
+                                       const juce::Rectangle<int>& textArea,
+                                       juce::TextLayout& textLayout)
 {
     constexpr float cornerSize = 14.0f;
     constexpr int maxIconSize = 130, iconColumnWidth = 80, textTop = 30, textBottomMargin = 20;

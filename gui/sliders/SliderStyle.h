@@ -7,17 +7,17 @@ struct SliderStyle
 {
     enum : int
     {
-        linearHorizontal,        ///< Dragging left increases.
-        linearVertical,          ///< Dragging up increases.
-        horizontalDrag,          ///< Dragging right increases.
-        verticalDrag,            ///< Dragging up increases.
-        rotary,                  ///< Dragging clockwise around the centre increases.
-        horizontalDragReversed,  ///< Dragging left increases.
-        verticalDragReversed,    ///< Dragging down increases.
-        twoThumbsVertical,       ///< Dragging up increases.
-        twoThumbsHorizontal,     ///< Dragging right increases.
-        threeThumbsVertical,     ///< Dragging up increases.
-        threeThumbsHorizontal    ///< Dragging right increases.
+        linearHorizontal,       ///< Dragging left increases.
+        linearVertical,         ///< Dragging up increases.
+        horizontalDrag,         ///< Dragging right increases.
+        verticalDrag,           ///< Dragging up increases.
+        rotary,                 ///< Dragging clockwise around the centre increases.
+        horizontalDragReversed, ///< Dragging left increases.
+        verticalDragReversed,   ///< Dragging down increases.
+        twoThumbsVertical,      ///< Dragging up increases.
+        twoThumbsHorizontal,    ///< Dragging right increases.
+        threeThumbsVertical,    ///< Dragging up increases.
+        threeThumbsHorizontal   ///< Dragging right increases.
     };
 
     enum class Axis

@@ -5,7 +5,8 @@ namespace QP
 struct EngineSettings;
 
 /// The static curve on one side of its threshold, from input to output level in dB: the identity, a quadratic knee, a
-/// straight part of slope 1 / ratio and, beyond the limit, a constant gain. `Value` is a number or whatever carries one.
+/// straight part of slope 1 / ratio and, beyond the limit, a constant gain. `Value` is a number or whatever carries
+/// one.
 template <typename Value>
 struct CurveTerms
 {
