@@ -18,4 +18,22 @@ void dispatchQueuedWindowEvents()
         juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ConnectionNumber (display));
 #endif
 }
+
+void ignoreVanishedWindows()
+{
+#if JUCE_LINUX || JUCE_BSD
+    using ErrorFilter = Bool (*) (::Display*, XErrorEvent*, void* wireError);
+    using SetErrorFilter = ErrorFilter (*) (::Display*, int errorCode, ErrorFilter);
+
+    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+    juce::DynamicLibrary xlib ("libX11.so.6");
+    const auto setErrorFilter = reinterpret_cast<SetErrorFilter> (xlib.getFunction ("XESetWireToError"));
+
+    if (display == nullptr || setErrorFilter == nullptr)
+        return;
+
+    for (const auto errorCode : { BadWindow, BadDrawable })
+        setErrorFilter (display, errorCode, [] (::Display*, XErrorEvent*, void*) -> Bool { return False; });
+#endif
+}
 } // namespace OV

@@ -6,6 +6,7 @@
 #include "framework/PluginProcessorCommons.h"
 #include "gl/OpenGLElement.h"
 #include "gui/base/ResizeCorner.h"
+#include "platform/WindowEvents.h"
 
 namespace OV
 {
@@ -21,6 +22,8 @@ constexpr int maxStoredSizeFactor = 4;
 PluginEditorCommons::PluginEditorCommons (PluginProcessorCommons& owner)
     : juce::AudioProcessorEditor (owner), processor (&owner)
 {
+    ignoreVanishedWindows();
+
     const std::scoped_lock lock (*processor->getAudioKernel()->getLock());
     processor->editorOpenQuery.connect (this, [] (bool& isOpen) { isOpen = true; });
 }
