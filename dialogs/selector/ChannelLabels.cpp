@@ -41,9 +41,10 @@ juce::String spellOutSpeaker (const juce::String& name)
     return name;
 }
 
-std::vector<ChannelLabel> labelLayout (const juce::AudioChannelSet& layout)
+std::vector<ChannelLabel> labelLayout (const juce::AudioChannelSet& layout, InputBus bus)
 {
-    const auto isItu = QPPluginProcessor::isItuLayout (layout);
+    // The side chain reaches the kernel in the host's order.
+    const auto isItu = bus == InputBus::main && QPPluginProcessor::isItuLayout (layout);
     std::vector<ChannelLabel> labels ((size_t) layout.size());
 
     for (int channel = 0; channel < layout.size(); ++channel)
@@ -95,7 +96,8 @@ std::span<ChannelLabel> labelHostBus (std::span<ChannelLabel> labels, int numCha
 
 std::vector<ChannelLabel> labelChannels (const QPPluginProcessor& processor, InputBus bus)
 {
-    auto labels = labelLayout (processor.getChannelLayoutOfBus (/*isInput*/ true, bus == InputBus::main ? 0 : 1));
+    const auto layout = processor.getChannelLayoutOfBus (/*isInput*/ true, bus == InputBus::main ? 0 : 1);
+    auto labels = labelLayout (layout, bus);
     auto* host = processor.module;
 
     if (host == nullptr)

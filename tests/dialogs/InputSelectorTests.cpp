@@ -412,6 +412,20 @@ TEST (ChannelLabels, FollowTheKernelsOrderInAnItuLayout)
     }
 }
 
+TEST (ChannelLabels, KeepTheHostsOrderInAnItuSideChain)
+{
+    const auto layout = ChannelSet::create9point1point6ITU();
+    ProcessorRig rig ({ .sideChain = layout });
+    const auto labels = QPSelector::labelChannels (rig.processor, QPSelector::InputBus::sideChain);
+
+    for (int channel = 0; channel < layout.size(); ++channel)
+    {
+        auto name = ChannelSet::getAbbreviatedChannelTypeName (layout.getTypeOfChannel (channel));
+        OV::toShortChannelName (name);
+        EXPECT_EQ (labels.at ((size_t) channel).shortLines, Lines { name }) << channel;
+    }
+}
+
 TEST (ChannelLabels, ComeFromTheModulesHostAsFarAsItsRecordsReach)
 {
     const auto longName = juce::String::repeatedString ("abcde", 7);
