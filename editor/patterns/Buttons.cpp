@@ -3,7 +3,7 @@
 namespace QPLayout
 {
 OV::ButtonDescriptor
-describe (const Row& row, const Button& button, bool toggles, OV::Configurator<OV::GUIButton> configure)
+describe (const Row& row, const Button& button, bool toggles, const OV::Configurator<OV::GUIButton>& configure)
 {
     OV::ButtonDescriptor record { row.element (button.name, OV::fixedLayout (button.bounds), button.layer,
                                                { button.sprite.in (button.sheet) }),

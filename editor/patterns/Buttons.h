@@ -18,7 +18,8 @@ struct Button
 };
 
 /// The record behind the functions below. `configure` runs last and may be empty.
-OV::ButtonDescriptor describe (const Row&, const Button&, bool toggles, OV::Configurator<OV::GUIButton> configure);
+OV::ButtonDescriptor
+describe (const Row&, const Button&, bool toggles, const OV::Configurator<OV::GUIButton>& configure);
 
 void addPushButton (const Row&, const Button&, std::function<void()> onClick);
 

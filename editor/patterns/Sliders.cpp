@@ -67,7 +67,7 @@ void addKnob (const Row& row, const Knob& knob, QPParameterId id)
     addKnob (row, knob, [id] (OV::GUISlider& slider) { slider.assignToAudioParameter (id); });
 }
 
-void addKnob (const Row& row, const Knob& knob, OV::Configurator<OV::GUISlider> bind)
+void addKnob (const Row& row, const Knob& knob, const OV::Configurator<OV::GUISlider>& bind)
 {
     const auto text = Bounds (8, 23, 51, 12) + knob.position;
     const auto layout = [face = knob.bounds(), text] (int part, const OV::LayoutReferences&)

@@ -41,7 +41,7 @@ struct Knob
 void addKnob (const Row&, const Knob&, QPParameterId);
 
 /// For a value that is no parameter: `bind` gives the slider its source, its mappings and its receivers.
-void addKnob (const Row&, const Knob&, OV::Configurator<OV::GUISlider> bind);
+void addKnob (const Row&, const Knob&, const OV::Configurator<OV::GUISlider>& bind);
 
 /// The texts around a knob, or around several that share a place.
 struct KnobCaption

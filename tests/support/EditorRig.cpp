@@ -24,7 +24,7 @@ void EditorRig::openEditor (float scale)
     window = std::make_unique<EditorWindow> (processor, scale);
 }
 
-void EditorRig::startAudio (Signal signal)
+void EditorRig::startAudio (const Signal& signal)
 {
     constexpr int blockSize = 512;
 

@@ -23,7 +23,7 @@ public:
     QPPluginEditor& editor() const { return window->getEditor<QPPluginEditor>(); }
 
     /// Plays the signal at about its real speed, in place of an earlier one. Returns when the editor has seen some.
-    void startAudio (Signal);
+    void startAudio (const Signal&);
     void stopAudio() { audioThread = {}; }
 
     /// As a host does it: stops the audio, which stays stopped, and prepares again.
