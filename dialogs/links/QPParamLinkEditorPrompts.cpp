@@ -103,6 +103,8 @@ void QPParamLinkEditor::openGroupNameEditor (int groupIndex, bool isNewGroup)
     panel->addButton ({ "button_grpngroupyes", { 70, 70, 40, 20 }, { "OK" } }, accept);
     panel->addButton ({ "button_grpngroupno", { 130, 70, 60, 20 }, { "Cancel" } }, cancel);
 
+    // The focus comes when the window does, and a layout pass before that drops the selection.
+    field.textEdit.setSelectAllWhenFocused (true);
     panel->get<OV::GUIDialogWindow> (nameEditorName).focusTarget = &field.textEdit;
     offerName (field, group.getName());
 }

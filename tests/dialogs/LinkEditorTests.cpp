@@ -419,6 +419,20 @@ TEST (LinkEditor, APromptOutlivesTheDialogThatALayoutChangeCloses)
     EXPECT_EQ (rig.groups(), Names { "Stems" });
 }
 
+TEST (LinkEditor, TypingReplacesTheOfferedNameThoughTheFocusCameAfterALayout)
+{
+    LinkRig rig;
+    rig.open ("button_addgroup", nameEditor);
+    juce::Component::unfocusAllComponents();
+    handlePendingEvents();
+    rig.window->get ("textField_groupname").layout();
+    rig.nameField().grabKeyboardFocus();
+
+    typeText ("Stems");
+    rig.press ("Return");
+    EXPECT_EQ (rig.groups(), Names { "Stems" });
+}
+
 TEST (LinkEditor, NoPlateCoversAText)
 {
     for (const auto scale : { 1.0f, 2.0f })
