@@ -126,7 +126,9 @@ TEST (InputSelector, ADeselectedInputStaysDryAndAligned)
     const auto signal = noise();
     rig.settle (signal);
     rig.openSelector();
+    // The detector input's button follows at the next refresh.
     rig.window->click ("button_input1");
+    rig.window->settle();
     rig.settle (signal);
 
     const auto latency = rig.processor.getLatencySamples();
