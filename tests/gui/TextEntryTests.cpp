@@ -237,14 +237,23 @@ protected:
                                     [] (const auto& entry) { return entry.first.contains ("hint"); });
     }
 
-    /// With its rim, once it has faded in.
+    /// With its rim, once it has faded in: until then its colour shows in full in a part of it only, which is not as
+    /// tall. Its sides may be clipped.
     juce::Rectangle<int> hoverAndFindBubble()
     {
+        const auto wholeHeight = juce::roundToInt ((float) bubbleOffset.getHeight() * editor().getDisplayScale());
         juce::Rectangle<int> found;
+
         window->moveMouse ("field");
         EXPECT_TRUE (waitUntil ([&] { return hasBubble(); }));
-        EXPECT_TRUE (waitUntil ([&] { return ! (found = findColour (window->capture(), bubbleColour, 0)).isEmpty(); }));
-        return found.expanded (1);
+        EXPECT_TRUE (waitUntil (
+            [&]
+            {
+                found = findColour (window->capture(), bubbleColour, 0).expanded (1);
+                return found.getHeight() == wholeHeight;
+            }))
+            << found.toString();
+        return found;
     }
 };
 } // namespace
