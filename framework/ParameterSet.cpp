@@ -61,6 +61,12 @@ void ParameterSet::setName (const juce::String& name)
     add (std::move (entry));
 }
 
+bool ParameterSet::holdsValues() const
+{
+    return std::ranges::any_of (entries, [] (const ParameterSetEntry& entry)
+                                { return entry.key != juce::Identifier (nameKey) || ! entry.path.empty(); });
+}
+
 void ParameterSet::writeToXml (juce::XmlElement& root, int index) const
 {
     auto* setElement = root.createNewChildElement ("ParameterSet" + juce::String (index));

@@ -49,6 +49,9 @@ public:
 
     const std::vector<ParameterSetEntry>& getEntries() const noexcept { return entries; }
 
+    /// Whether it holds anything besides its name.
+    bool holdsValues() const;
+
 private:
     std::vector<ParameterSetEntry> entries;
 };

@@ -141,19 +141,22 @@ void PluginStateHandler::restoreFromXml (const juce::XmlElement& root)
 
     const auto readSets = [&]
     {
-        std::vector<ParameterSet> stored;
+        std::vector<ParameterSet> stored (std::max (minSnapshots, static_cast<size_t> (numSets - 1)));
 
         for (int index = 1; index < numSets; ++index)
-            stored.emplace_back().readFromXml (root, index);
+            stored[static_cast<size_t> (index - 1)].readFromXml (root, index);
 
-        if (stored.empty())
+        // A set that is missing or empty would leave its sources at their defaults now, or when it is switched to,
+        // and would be saved empty for as long as it is not current.
+        if (! stored.front().holdsValues())
         {
             captureLocked (true);
-            stored.push_back (snapshots[static_cast<size_t> (currentSnapshot)]);
+            stored.front() = snapshots[static_cast<size_t> (currentSnapshot)];
         }
 
-        while (stored.size() < minSnapshots)
-            stored.push_back (stored.front());
+        for (auto& snapshot : stored)
+            if (! snapshot.holdsValues())
+                snapshot = stored.front();
 
         const std::scoped_lock guard (setsMutex);
         snapshots = std::move (stored);

@@ -39,8 +39,8 @@ public:
     /// Captures and writes every set. During a restore it writes the state that is being restored.
     void toXml (juce::XmlElement& root);
 
-    /// Replaces every set and restores snapshot A, then the main set. A document without sets is ignored. A missing
-    /// snapshot A starts from the current values, a missing B as a copy of A.
+    /// Replaces every set and restores snapshot A, then the main set. A document without sets is ignored. A snapshot
+    /// that is missing or holds nothing is made up: A from the current values, any other as a copy of A.
     void restoreFromXml (const juce::XmlElement& root);
 
     /// These three fade the output to silence and back, and block for 20 ms.

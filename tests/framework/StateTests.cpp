@@ -174,21 +174,55 @@ TEST_F (State, AnyTextThatIsSavedComesBack)
     EXPECT_EQ (processor.trim.getName (64), text);
 }
 
-TEST_F (State, MissingSnapshotsAreMadeUp)
+TEST_F (State, MissingOrEmptySnapshotsAreMadeUp)
 {
-    const auto document = toDocument (makeProject());
-
-    for (const auto expected : { 0.25f, 0.6f })
+    struct Case
     {
-        document->removeChildElement (document->getChildElement (document->getNumChildElements() - 1), true);
+        const char* name;
+        std::function<void (juce::XmlElement&set)> changeA, changeB;
+        float trim, inA, inB;
+    };
+
+    const auto remove = [] (juce::XmlElement& set) { set.setTagName ("removed"); };
+    const auto empty = [] (juce::XmlElement& set) { set.deleteAllChildElements(); };
+    const auto keep = [] (juce::XmlElement&) {};
+    const std::vector<Case> cases { { "without B", keep, remove, 0.1f, 0.25f, 0.25f },
+                                    { "without A and B", remove, remove, 0.1f, 0.6f, 0.6f },
+                                    { "with B empty", keep, empty, 0.1f, 0.25f, 0.25f },
+                                    { "with A empty", empty, keep, 0.1f, 0.6f, 0.75f },
+                                    { "with both empty", empty, empty, 0.1f, 0.6f, 0.6f } };
+
+    for (const auto& [name, changeA, changeB, trim, inA, inB] : cases)
+    {
+        SCOPED_TRACE (name);
+        auto document = toDocument (makeProject());
+        changeA (*document->getChildElement (1));
+        changeB (*document->getChildElement (2));
+        document->deleteAllChildElementsWithTagName ("removed");
         processor.ratio.setValue (0.6f);
         processor.load (toChunk (*document));
 
-        EXPECT_EQ (processor.trim.getValue(), 0.1f);
-        EXPECT_EQ (processor.ratio.getValue(), expected);
+        const auto saved = toDocument (processor.save());
+        ASSERT_EQ (saved->getNumChildElements(), 3);
+
+        for (const auto* set : saved->getChildIterator())
+            EXPECT_GT (set->getNumChildElements(), 1) << set->getTagName();
+
+        EXPECT_EQ (processor.trim.getValue(), trim);
+        EXPECT_EQ (processor.ratio.getValue(), inA);
         processor.ratio.setValue (0.0f);
-        EXPECT_EQ (ratioIn (1), expected);
+        EXPECT_EQ (ratioIn (1), inB);
+        EXPECT_EQ (ratioIn (0), 0.0f);
     }
+
+    // The sets hold nothing that the sources know, but for B's ratio.
+    processor.ratio.setValue (0.3f);
+    processor.load (wrapText (R"(<brontelZPK_pluginstate><a/><b/><c>
+        <PluginAudioParameter Spc0="1" Spc1="name" value="Ratio"/>
+        <PluginAudioParameter Spc0="1" Spc1="value" value="0.9"/></c></brontelZPK_pluginstate>)"));
+    EXPECT_EQ (processor.ratio.getValue(), 0.3f);
+    EXPECT_EQ (ratioIn (1), 0.9f);
+    EXPECT_EQ (ratioIn (0), 0.3f);
 }
 
 TEST_F (StateThreads, ASaveGivesTheStateThatWaitsToBeRestored)

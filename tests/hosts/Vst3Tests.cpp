@@ -97,6 +97,32 @@ protected:
         return wrapped;
     }
 
+    /// The plug-in's own document of the state, unwrapped.
+    std::unique_ptr<juce::XmlElement> ownState()
+    {
+        using Processor = juce::AudioProcessor;
+        juce::MemoryBlock wrapped, own;
+        plugin->getStateInformation (wrapped);
+
+        const auto wrapper = Processor::getXmlFromBinary (wrapped.getData(), (int) wrapped.getSize());
+        own.fromBase64Encoding (wrapper->getChildByName ("IComponent")->getFirstChildElement()->getText());
+        return Processor::getXmlFromBinary (own.getData(), (int) own.getSize());
+    }
+
+    /// The host's wrapping of the plug-in's state, holding another document of the plug-in's own.
+    juce::MemoryBlock wrapState (const juce::XmlElement& document)
+    {
+        using Processor = juce::AudioProcessor;
+        juce::MemoryBlock wrapped, own;
+        plugin->getStateInformation (wrapped);
+
+        const auto wrapper = Processor::getXmlFromBinary (wrapped.getData(), (int) wrapped.getSize());
+        Processor::copyXmlToBinary (document, own);
+        wrapper->getChildByName ("IComponent")->getFirstChildElement()->setText (own.toBase64Encoding());
+        Processor::copyXmlToBinary (*wrapper, wrapped);
+        return wrapped;
+    }
+
     static constexpr int blockSize = 512;
 
     juce::VST3PluginFormat format;
@@ -178,6 +204,31 @@ TEST_F (Vst3, AStateBringsItsSideChainAndLatencyTo714)
     const auto later = stateWith ({ { "lookAhead1", "10" } });
     plugin->setStateInformation (later.getData(), (int) later.getSize());
     EXPECT_TRUE (TestDesktop::waitUntil ([this] { return plugin->getLatencySamples() == 480; }));
+}
+
+TEST_F (Vst3, ADamagedStateLeavesBothSnapshots)
+{
+    const auto describe = [] (const juce::XmlElement& document)
+    {
+        juce::StringArray sets;
+
+        for (const auto* set : document.getChildIterator())
+            sets.add (set->getTagName() + (set->getNumChildElements() > 1 ? "" : " (empty)"));
+
+        return sets.joinIntoString (", ");
+    };
+
+    const auto damaged = juce::parseXML ("<brontelZPK_pluginstate><a/><b/></brontelZPK_pluginstate>");
+    const auto state = wrapState (*damaged);
+    plugin->setStateInformation (state.getData(), (int) state.getSize());
+
+    // Until the message thread has restored it, a save gives the document as it came.
+    ASSERT_TRUE (TestDesktop::waitUntil ([&] { return describe (*ownState()).startsWith ("ParameterSet0"); }));
+    const auto saved = ownState();
+    EXPECT_EQ (describe (*saved), "ParameterSet0, ParameterSet1, ParameterSet2");
+    auto snapshotB = *saved->getChildElement (2);
+    snapshotB.setTagName ("ParameterSet1");
+    EXPECT_TRUE (snapshotB.isEquivalentTo (saved->getChildElement (1), false)) << "B is a copy of A";
 }
 
 /// The editor is in a window of the host, and belongs to the bundle's copy of JUCE.
