@@ -58,11 +58,10 @@ juce::Array<juce::File> findSorted (const juce::File& folder, juce::File::TypesO
     return found;
 }
 
-/// What follows the full stop in "Bus 5.1" is part of the name.
-bool hasExtension (const juce::File& file)
+/// Whatever else follows a full stop, as in "Bus 5.1" or "Drums.Bright", is part of the name.
+bool isPresetFile (const juce::File& file)
 {
-    const auto suffix = file.getFileExtension().substring (1).toLowerCase();
-    return suffix.isNotEmpty() && suffix.containsOnly ("abcdefghijklmnopqrstuvwxyz");
+    return file.getFileName().endsWithIgnoreCase (presetExtension);
 }
 } // namespace
 
@@ -118,8 +117,12 @@ juce::PopupMenu PresetHandlerGUI::createMenu (const juce::File& folder, juce::Ar
     for (const auto& subFolder : findSorted (folder, juce::File::findDirectories, "*"))
         menu.addSubMenu (subFolder.getFileName(), createMenu (subFolder, presets));
 
-    for (const auto& file : findSorted (folder, juce::File::findFiles, presetPattern))
+    // The pattern would be taken letter case and all.
+    for (const auto& file : findSorted (folder, juce::File::findFiles, "*"))
     {
+        if (! isPresetFile (file))
+            continue;
+
         presets.add (file);
         menu.addItem (presets.size(), PresetHandler::getPresetNameOf (file),
                       ! isPresetEnabled || isPresetEnabled (file));
@@ -159,7 +162,7 @@ void PresetHandlerGUI::choose (const juce::String& title, int flags, std::functi
 
 void PresetHandlerGUI::saveChosenFile (const juce::File& file)
 {
-    const auto target = hasExtension (file) ? file : juce::File (file.getFullPathName() + presetExtension);
+    const auto target = isPresetFile (file) ? file : juce::File (file.getFullPathName() + presetExtension);
 
     // The dialog has asked about the name as it was typed.
     if (target == file || ! target.exists())

@@ -26,8 +26,8 @@ public:
     void openLoadDialog();
     void openSaveDialog();
 
-    /// What the save dialog does with the user's choice: a name without an extension gets ".xml", with a question
-    /// first if that makes it the name of an existing file, and a failure raises an alert.
+    /// What the save dialog does with the user's choice: a name that does not end in ".xml", in any letter case, gets
+    /// ".xml", with a question first if that makes it the name of an existing file, and a failure raises an alert.
     void saveChosenFile (const juce::File& file);
 
     static void alertPresetFolderDoesNotExist (PluginEditorCommons* editor);

@@ -166,6 +166,40 @@ TEST_F (PresetMenuTest, SavingAddsTheExtensionAndStillAsksBeforeOverwriting)
     }
 }
 
+TEST_F (PresetMenuTest, WhatIsSavedUnderAnyNameIsListed)
+{
+    ASSERT_TRUE (folder.createDirectory());
+    openEditor();
+
+    for (const auto* name : { "Drums.Bright", "Loud.XML", "Bus 5.1" })
+        presets->saveChosenFile (folder.getChildFile (name));
+
+    juce::StringArray files;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false))
+        files.addIfNotAlreadyThere (file.getFileName());
+
+    files.sort (false);
+    EXPECT_EQ (files.joinIntoString (", "), "Bus 5.1.xml, Drums.Bright.xml, Loud.XML");
+
+    juce::StringArray chosen;
+
+    for (const auto& keys : { std::vector { "Down", "Return" }, { "Down", "Down", "Return" }, { "Up", "Return" } })
+    {
+        presets->loadFromPresetList (get ("button").getComponent());
+        ASSERT_TRUE (waitForModal (true));
+
+        for (const auto* key : keys)
+            pressKey (key);
+
+        ASSERT_TRUE (waitForModal (false));
+        handlePendingEvents();
+        chosen.add (handler->getPresetName());
+    }
+
+    EXPECT_EQ (chosen.joinIntoString (", "), "Bus 5.1, Drums.Bright, Loud");
+}
+
 TEST_F (PresetMenuTest, TheDialogsSaveLoadAndCloseWithTheEditor)
 {
     writePresets ({ "Warm.xml" });
