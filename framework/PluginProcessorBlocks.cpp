@@ -98,6 +98,9 @@ void PluginProcessorCommons::prepareToPlay (double sampleRate, int)
     prepareChannels();
     getAudioKernel()->setSampleRate (static_cast<int> (sampleRate));
     getAudioKernel()->preparePending = true;
+
+    // A host reads the latency as soon as it has prepared.
+    handLatencyToHost();
 }
 
 void PluginProcessorCommons::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)

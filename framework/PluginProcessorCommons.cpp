@@ -30,12 +30,14 @@ AudioParameter* PluginProcessorCommons::findParameter (const juce::String& id) c
 
 void PluginProcessorCommons::setLatencySamples (int numSamples)
 {
-    if (latency == numSamples)
-        return;
-
     latency = numSamples;
+    handLatencyToHost();
+}
 
-    // One thread at a time tells the host, and goes round again for changes that came in meanwhile.
+void PluginProcessorCommons::handLatencyToHost()
+{
+    // One thread at a time tells the host, without a lock, since the host may call back. It goes round again for
+    // changes that came in meanwhile. JUCE calls the host only when its own copy changes.
     if (unreportedLatencyChanges++ > 0)
         return;
 
@@ -69,6 +71,8 @@ void PluginProcessorCommons::timerCallback()
 
     if (idleTimerTicks <= idleTicksUntilStopped && ++idleTimerTicks == idleTicksUntilStopped)
         audioRunningChanged.emit (false);
+
+    handLatencyToHost();
 
     if (++timerTicks % ticksPerHostRefresh == 0 && hostRefreshPending.exchange (false))
         refreshHost();

@@ -41,10 +41,14 @@ public:
     /// kernel and its parameters.
     void postToMessageThread (std::function<void()> task) const { tasks.post (std::move (task)); }
 
-    /// These hide JUCE's pair, whose plain int cannot be shared by the audio and the message thread. Neither waits,
-    /// and an unchanged value costs one atomic load.
+    /// These hide JUCE's pair, whose plain int is read by the host's client on the message thread. The latency is
+    /// published here, and handed to JUCE and the host at once, from the message thread or from a host's thread
+    /// while no audio runs (a prepare). Neither waits; an unchanged value costs two atomic operations.
     void setLatencySamples (int numSamples);
     int getLatencySamples() const noexcept { return latency; }
+
+    /// Audio thread: only publishes. The timer hands a new value to the host within 100 ms, and so does a prepare.
+    void publishLatency (int numSamples) noexcept { latency = numSamples; }
 
     /// The kernel's index for a channel of one of JUCE's "(ITU)" layouts: it works in wide-speaker order.
     static int getItuChannelIndex (int hostChannel, const juce::AudioChannelSet& layout);
@@ -117,6 +121,7 @@ protected:
 private:
     void timerCallback();
     void refreshHost();
+    void handLatencyToHost();
 
     void process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, bool bypassed);
     void noteAudioRunning();

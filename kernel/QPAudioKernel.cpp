@@ -54,7 +54,8 @@ void QPAudioKernel::setSampleRate (int rate)
         resizeInputBuffers();
     }
 
-    updateLatency (/* notify */ false);
+    // This may run on the audio thread, so it leaves the host to the processor's prepare or its timer.
+    processor.publishLatency (computeLatency());
 }
 
 void QPAudioKernel::resizeInputBuffers()
@@ -157,10 +158,15 @@ QPAudioKernel::LookAhead QPAudioKernel::getLookAhead (bool hasDetectorChannel) c
     return lookAhead;
 }
 
-void QPAudioKernel::updateLatency (bool notify)
+int QPAudioKernel::computeLatency() const
 {
     const auto hasDetectorChannel = countSelected (scInputSelected, getNumDetectorSources()) > 0;
-    processor.setLatencySamples (getLookAhead (hasDetectorChannel).delayFrames);
+    return getLookAhead (hasDetectorChannel).delayFrames;
+}
+
+void QPAudioKernel::updateLatency (bool notify)
+{
+    processor.setLatencySamples (computeLatency());
 
     if (notify)
         processor.requestHostRefresh();

@@ -58,15 +58,16 @@ public:
     OV::AudioParameter& getParameter (QPParameterId id) const { return getParameter (id.index); }
     OV::AudioParameter& getParameter (size_t index) const { return *parameters[index]; }
 
-    /// Takes the lock, resets the engine and updates the latency.
+    /// Takes the lock, resets the engine and publishes the latency for the processor to hand to the host.
     void setSampleRate (int rate) override;
 
     /// Takes the lock, resets the engine and emits `topologyChanged` with `fadeMs`. Leaves the latency to the next
     /// chunk.
     void setTopology (int newTopology, int fadeMs);
 
-    /// Reports the latency of the current settings; `notify` also asks for a host refresh. Call it without the lock,
-    /// since the host may answer at once by stopping and preparing the audio.
+    /// Reports the latency of the current settings to the host at once; `notify` also asks for a host refresh.
+    /// Message thread, or the host's thread while no audio runs. Call it without the lock, since the host may answer
+    /// at once by stopping and preparing the audio.
     void updateLatency (bool notify);
 
     /// With the lock held: sizes the lines for the processor's buses, whichever of them feeds the detectors.
@@ -169,6 +170,9 @@ private:
     void locateLfeChannels();
     size_t getNumDetectorSources() const;
     LookAhead getLookAhead (bool hasDetectorChannel) const;
+
+    /// In frames, for the current routing and settings.
+    int computeLatency() const;
     MeterRecord consume (MeterRecord&);
 
     // QPAudioKernelRender.cpp

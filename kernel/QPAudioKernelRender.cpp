@@ -23,9 +23,8 @@ void raise (QP::MeterRecord& meter, float peak)
 
 void QPAudioKernel::renderAudio (int numSamples, bool, juce::MidiBuffer&)
 {
-    // The host hears of the latency outside the lock, since it may call back.
-    const auto latency = renderChunk ((size_t) numSamples);
-    processor.setLatencySamples (latency);
+    // The processor's timer hands a new latency to the host, from the message thread.
+    processor.publishLatency (renderChunk ((size_t) numSamples));
 }
 
 int QPAudioKernel::renderChunk (size_t numFrames)

@@ -239,6 +239,67 @@ TEST (Housekeeping, AnnouncesChangesOfTheTrack)
     EXPECT_EQ (processor.getTrackName(), "Master");
 }
 
+/// Notes each latency that the host hears of, and whether that was on the message thread.
+class LatencyLog : private juce::AudioProcessorListener
+{
+public:
+    explicit LatencyLog (Processor& watched) : processor (watched) { processor.addListener (this); }
+    ~LatencyLog() override { processor.removeListener (this); }
+
+    int heardOnOtherThreads = 0;
+    std::vector<int> heard;
+
+private:
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+
+    void audioProcessorChanged (juce::AudioProcessor* changed, const ChangeDetails& details) override
+    {
+        if (! details.latencyChanged)
+            return;
+
+        if (! juce::MessageManager::existsAndIsCurrentThread())
+            ++heardOnOtherThreads;
+        else
+            heard.push_back (changed->juce::AudioProcessor::getLatencySamples());
+    }
+
+    Processor& processor;
+};
+
+TEST (LatencyThreads, TheAudioThreadPublishesAndTheMessageThreadTellsTheHost)
+{
+    Processor processor;
+    processor.prepare (48000);
+    LatencyLog host (processor);
+
+    processor.setLatencySamples (300);
+    EXPECT_EQ (host.heard, std::vector { 300 }) << "at once from the message thread";
+
+    std::atomic<int> published { 300 };
+    processor.getKernel().renderChannel = [&] (int channel, std::span<float>)
+    {
+        if (channel == 0)
+            processor.publishLatency (++published);
+    };
+
+    std::atomic<bool> played { false };
+    const std::jthread audioThread (
+        [&]
+        {
+            Player player { processor };
+
+            for (int block = 0; block < 100; ++block, std::this_thread::sleep_for (std::chrono::milliseconds (2)))
+                player.play (64, 64);
+
+            played = true;
+        });
+
+    ASSERT_TRUE (runMessagesUntil ([&] { return played && ! host.heard.empty() && host.heard.back() == published; }));
+    EXPECT_EQ (host.heardOnOtherThreads, 0);
+    EXPECT_GT (host.heard.size(), 1u) << "the timer tells the host while audio runs";
+    EXPECT_EQ (processor.getLatencySamples(), 400);
+}
+
 TEST (LatencyThreads, TheHostEndsUpWithTheLastValue)
 {
     Processor processor;

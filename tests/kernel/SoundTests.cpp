@@ -1,8 +1,11 @@
 // Each parameter and each routing choice, followed from the processor's input to its output.
 
 #include "tests/support/ProcessorRig.h"
+#include "tests/support/TestDesktop.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -341,6 +344,42 @@ TEST (KernelLatency, WithoutADetectorChannelNothingIsDelayed)
     EXPECT_EQ (errorAgainstInput (rig, noise(), 0, 0), 0.0f);
     EXPECT_EQ (errorAgainstInput (rig, noise(), 1, 0), 0.0f);
     EXPECT_EQ (rig.processor.getLatencySamples(), 0);
+}
+
+/// Notes whether the host ever hears of a new latency off the message thread.
+class LatencyListener : private juce::AudioProcessorListener
+{
+public:
+    explicit LatencyListener (juce::AudioProcessor& watched) : processor (watched) { processor.addListener (this); }
+    ~LatencyListener() override { processor.removeListener (this); }
+
+    std::atomic<int> heardOffTheMessageThread { 0 };
+
+private:
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        if (details.latencyChanged && ! juce::MessageManager::existsAndIsCurrentThread())
+            ++heardOffTheMessageThread;
+    }
+
+    juce::AudioProcessor& processor;
+};
+
+TEST (KernelLatencyThreads, AChangeThatAChunkFindsReachesTheHostFromTheMessageThread)
+{
+    StaticRig rig;
+    const LatencyListener host (rig.processor);
+    const auto& inJuce = static_cast<juce::AudioProcessor&> (rig.processor);
+    ASSERT_EQ (inJuce.getLatencySamples(), 0);
+
+    // As a link group sets it, for the next chunk to pick up.
+    rig.kernel.latencyHold = true;
+    std::thread ([&rig] { rig.play (noise(), 2048); }).join();
+    EXPECT_EQ (rig.processor.getLatencySamples(), 4800);
+    EXPECT_TRUE (TestDesktop::waitUntil ([&] { return inJuce.getLatencySamples() == 4800; }, 1000));
+    EXPECT_EQ (host.heardOffTheMessageThread, 0);
 }
 
 TEST (KernelSound, NeitherBlockSizeNorMeteringChangesASample)

@@ -18,10 +18,12 @@
 
 /// A MessageManagerLock that is taken on the message thread, as JUCE's VST3 host and client do, destroys a mutex of its
 /// own without unlocking it. That is harmless, but ThreadSanitizer hangs while it reports it, before it asks for any
-/// suppression, and its record of held locks is wrong from then on.
+/// suppression. Its record of the locks that the thread holds keeps the mutex, and once the record's slot is given to
+/// another mutex, the lock-order check stops the program on a failed check of its own. So the test of this host runs
+/// without that check (see tests/CMakeLists.txt); the other tests here keep it.
 extern "C" __attribute__ ((no_sanitize ("thread"))) const char* __tsan_default_options() // NOLINT
 {
-    return "report_destroy_locked=0:detect_deadlocks=0";
+    return "report_destroy_locked=0";
 }
 
 namespace
