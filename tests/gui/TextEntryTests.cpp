@@ -171,7 +171,7 @@ TEST_F (TextFieldTest, AClickPutsTheCaretUnderThePointerAndADragSelectsWhatItPas
     }
 }
 
-TEST_F (TextFieldTest, ItsMenuClosesWithTheEditor)
+TEST_F (TextFieldTest, ItsMenuClosesWithItsOwnEditorOnly)
 {
     const auto menuIsOpen = [] { return juce::Component::getCurrentlyModalComponent() != nullptr; };
 
@@ -180,6 +180,25 @@ TEST_F (TextFieldTest, ItsMenuClosesWithTheEditor)
     ASSERT_TRUE (waitUntil (menuIsOpen));
 
     close();
+    EXPECT_FALSE (menuIsOpen());
+    handlePendingEvents();
+
+    // Another instance's editor, in front of this one.
+    openField();
+    GuiFixture::Processor otherProcessor;
+    otherProcessor.describe = processor.describe;
+    auto other = std::make_unique<EditorWindow> (otherProcessor);
+
+    other->click ("field", Button::right);
+    ASSERT_TRUE (waitUntil (menuIsOpen));
+    const juce::Component::SafePointer menu (juce::Component::getCurrentlyModalComponent());
+
+    close();
+    handlePendingEvents();
+    EXPECT_TRUE (menuIsOpen());
+    EXPECT_TRUE (menu != nullptr && menu->isShowing());
+
+    other.reset();
     EXPECT_FALSE (menuIsOpen());
     handlePendingEvents();
 }
