@@ -38,7 +38,7 @@ void setUpValueField (const SelectorPanel& panel, OV::GUITextField& field)
                                        // Unless typing has moved on to another value, or the user to another window.
                                        if (dynamic_cast<const juce::TextEditor*> (focused) == nullptr
                                            && window != nullptr && window->isFocused())
-                                           panel.returnKeyboardFocus();
+                                           panel.keepKeyboardInWindow();
                                    });
 }
 
@@ -61,7 +61,8 @@ void addFader (const SelectorPanel& panel, int channel, Bounds fader, Bounds val
 
         slider.hoverValueChanged.connect (&slider,
                                           [=] (int, float gainDb) { routing.setDetectorGainDb (channel, gainDb); });
-        slider.mouseUpSignal.connect (&slider, [panel] (int, const juce::MouseEvent&) { panel.returnKeyboardFocus(); });
+        slider.mouseUpSignal.connect (&slider,
+                                      [panel] (int, const juce::MouseEvent&) { panel.keepKeyboardInWindow(); });
 
         setUpValueField (panel, *slider.textField);
     };

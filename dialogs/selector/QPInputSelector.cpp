@@ -4,7 +4,6 @@
 
 namespace
 {
-constexpr auto windowName = "dw_InputSelector";
 constexpr int windowHeight = 480;
 } // namespace
 
@@ -29,5 +28,5 @@ void QPInputSelector::open()
 
 void QPInputSelector::close()
 {
-    editor.removeElement (windowName);
+    editor.removeElement (QPSelector::windowName);
 }

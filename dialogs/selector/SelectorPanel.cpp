@@ -1,6 +1,7 @@
 #include "dialogs/selector/SelectorPanel.h"
 
 #include "gui/buttons/GUIButton.h"
+#include "gui/containers/GUIDialogWindow.h"
 
 namespace QPSelector
 {
@@ -34,10 +35,12 @@ SelectorPanel::SelectorPanel (const Panel& panel, const Metrics& measures)
 {
 }
 
-void SelectorPanel::returnKeyboardFocus() const
+void SelectorPanel::keepKeyboardInWindow() const
 {
-    if (! processor.alwaysOffOption && editor.isShowing())
-        editor.grabKeyboardFocus();
+    auto* window = editor.findElement<OV::GUIDialogWindow> (windowName);
+
+    if (! processor.alwaysOffOption && window != nullptr && window->content.isShowing())
+        window->content.grabKeyboardFocus();
 }
 
 void SelectorPanel::addCommand (const juce::String& name,
@@ -50,7 +53,7 @@ void SelectorPanel::addCommand (const juce::String& name,
                [panel = *this, onClick]
                {
                    onClick();
-                   panel.returnKeyboardFocus();
+                   panel.keepKeyboardInWindow();
                });
 }
 
@@ -64,7 +67,7 @@ OV::GUIButton& SelectorPanel::addSwitch (const QPLayout::TextButton& button,
                       [panel = *this, onClick] (bool on)
                       {
                           onClick (on);
-                          panel.returnKeyboardFocus();
+                          panel.keepKeyboardInWindow();
                       });
 }
 

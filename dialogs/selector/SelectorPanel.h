@@ -27,7 +27,9 @@ struct Metrics
     const int columnWidth, buttonHeight, width;
 };
 
-/// Adds widgets that edit the routing, and that then hand the keyboard back to the editor, and so to the host.
+inline constexpr auto windowName = "dw_InputSelector";
+
+/// Adds widgets that edit the routing, and that then keep the keyboard in the window, where Escape closes it.
 class SelectorPanel : public QPLayout::Panel
 {
 public:
@@ -56,7 +58,9 @@ public:
                         const juce::String& purpose,
                         const std::function<void (BusKind)>& deselect) const;
 
-    void returnKeyboardFocus() const;
+    /// Gives the keyboard focus to the window's ground, unless the window is hidden. The editor behind it would take
+    /// the keys away from the window, Escape among them.
+    void keepKeyboardInWindow() const;
 
     static constexpr int controlLayer = 5;
 

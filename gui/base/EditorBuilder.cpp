@@ -76,12 +76,12 @@ void PluginEditorCommons::buildGUI()
     }
 
     forEachElement ([] (GUIElement& element) { element.resolveReferences(); });
-    forEachElement ([] (GUIElement& element) { element.attachToParent(); });
+    forEachElement ([] (GUIElement& element) { element.attach(); });
     forEachElement (
         [] (GUIElement& element)
         {
             if (element.usesOpenGL)
-                element.openGLInit (true);
+                element.initOpenGL (true);
         });
 
     layoutChildren (nullptr);

@@ -44,10 +44,10 @@ void PluginEditorCommons::registerElement (std::unique_ptr<GUIElement> element)
 void PluginEditorCommons::bringToLife (GUIElement& element)
 {
     element.resolveReferences();
-    element.attachToParent();
+    element.attach();
 
     if (element.usesOpenGL)
-        element.openGLInit (true);
+        element.initOpenGL (true);
 
     relayout (&element, /*skipSelf*/ false);
 

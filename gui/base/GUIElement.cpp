@@ -27,6 +27,9 @@ juce::Rectangle<int> GUIElement::getBounds() const
 
 void GUIElement::resolveReferences()
 {
+    if (std::exchange (referencesResolved, true))
+        return;
+
     usesOpenGL = editor->useOpenGL && editor->isOutsideDialogs (descriptor.name);
 
     atlasImages.clear();
@@ -54,6 +57,18 @@ void GUIElement::resolveImage (const juce::String& imageSet)
         else if (dynamic_cast<const OGLSVGDescriptor*> (layer.get()) != nullptr)
             svgElements.push_back (editor->svgDrawables.at (imageSet).get());
     }
+}
+
+void GUIElement::attach()
+{
+    if (! std::exchange (attached, true))
+        attachToParent();
+}
+
+void GUIElement::initOpenGL (bool notify)
+{
+    if (! std::exchange (openGLInitialised, true))
+        openGLInit (notify);
 }
 
 void GUIElement::attachToParent()

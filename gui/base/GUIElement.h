@@ -23,9 +23,13 @@ struct MeshPlacement
 
 /// The base of every widget: some JUCE components, built from a descriptor and owned by the editor under its name.
 ///
-/// The editor drives its life: construction, `resolveReferences` (which ends in `init`), `attachToParent`,
-/// `openGLInit`, `layout`, and then `update` after every drawn frame. Message thread only; the render thread sees
-/// nothing of a widget but its meshes (see WidgetMesh and TargetArea).
+/// The editor drives its life: construction, `resolveReferences` (which ends in `init`), `attach` (which calls
+/// `attachToParent`), `initOpenGL` (which calls `openGLInit`), `layout`, and then `update` after every drawn frame.
+/// Message thread only; the render thread sees nothing of a widget but its meshes (see WidgetMesh and TargetArea).
+///
+/// A widget that registers its own parts brings them to life itself, and the editor's build, which walks every
+/// registered element, reaches them again. So the first three steps act only the first time they are asked for: each
+/// element is initialised once, whoever asks first.
 class GUIElement : public AlignerReference, public juce::ComponentListener, public Receiver
 {
 public:
@@ -36,15 +40,22 @@ public:
     juce::Rectangle<int> getBounds() const override;
     bool isLaidOut() const override { return laidOut; }
 
-    /// Decides `usesOpenGL`, looks up the images and references, and calls `init`.
+    /// Decides `usesOpenGL`, looks up the images and references, and calls `init`. Only the first call does anything.
     void resolveReferences();
     virtual void init() {}
 
-    /// Adds the components to the parent's `getComponent()`, or to the editor, and calls `parentAttached`.
+    /// Calls `attachToParent`, the first time only.
+    void attach();
+
+    /// Calls `openGLInit`, the first time only. The editor asks for it only when `usesOpenGL` is set.
+    void initOpenGL (bool notify);
+
+    /// Adds the components to the parent's `getComponent()`, or to the editor, and calls `parentAttached`. Reached
+    /// through `attach`.
     virtual void attachToParent();
     virtual void parentAttached() {}
 
-    /// Creates the meshes; called only when `usesOpenGL` is set.
+    /// Creates the meshes. Reached through `initOpenGL`.
     virtual void openGLInit (bool /*notify*/) {}
 
     /// Gives the first component `computeBounds()`, sets `boundsDirty`, calls `updateOpenGLBounds` and sets `laidOut`.
@@ -132,6 +143,7 @@ private:
     void setChildrenVisible (bool visible, int fadeMs);
 
     juce::Rectangle<int> placedArea;
+    bool referencesResolved = false, attached = false, openGLInitialised = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (GUIElement)
     JUCE_DECLARE_NON_COPYABLE (GUIElement)

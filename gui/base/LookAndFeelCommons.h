@@ -59,6 +59,10 @@ public:
                             const juce::Drawable* icon,
                             const juce::Colour* textColour) override;
     juce::Font getPopupMenuFont() override;
+
+    /// Hands every menu window that takes this look to the editor, which closes those that are still open when it
+    /// closes.
+    void preparePopupMenuWindow (juce::Component& menuWindow) override;
     void getIdealPopupMenuItemSize (const juce::String& text,
                                     bool isSeparator,
                                     int standardMenuItemHeight,

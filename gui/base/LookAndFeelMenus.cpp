@@ -2,8 +2,18 @@
 
 #include "gui/base/LookAndFeelCommons.h"
 
+#include "gui/base/PluginEditorCommons.h"
+
 namespace OV
 {
+void LookAndFeelCommons::preparePopupMenuWindow (juce::Component& menuWindow)
+{
+    juce::LookAndFeel_V4::preparePopupMenuWindow (menuWindow);
+
+    if (editor != nullptr)
+        editor->keepMenu (menuWindow);
+}
+
 juce::Font LookAndFeelCommons::getPopupMenuFont()
 {
     return popupMenuFont;

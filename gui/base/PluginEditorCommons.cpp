@@ -46,13 +46,34 @@ void PluginEditorCommons::tearDown()
     closing = true;
 
     // An open menu, such as that of a text field, would stay on the screen with the description's look-and-feel.
-    juce::PopupMenu::dismissAllActiveMenus();
+    closeMenus();
 
     // No lock is held here, so a widget is free to take the kernel's. One at a time, so that it finds a whole map.
     while (! elements.empty())
         elements.extract (elements.begin());
 
     openGLElements.clear();
+}
+
+void PluginEditorCommons::keepMenu (juce::Component& menuWindow)
+{
+    std::erase_if (menuWindows, [] (const auto& window) { return window == nullptr; });
+    menuWindows.emplace_back (&menuWindow);
+}
+
+/// Only this editor's: other instances' menus stay open. Each is let go of its look-and-feel and closed as Escape
+/// closes it, whole menus from a sub-menu too, which is what JUCE does to every menu of the process.
+void PluginEditorCommons::closeMenus()
+{
+    const auto windows = std::exchange (menuWindows, {});
+
+    for (const auto& window : windows)
+        if (window != nullptr)
+            window->setLookAndFeel (nullptr);
+
+    for (const auto& window : windows)
+        if (window != nullptr && window->isVisible())
+            window->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
 }
 
 void PluginEditorCommons::post (std::function<void()> task)

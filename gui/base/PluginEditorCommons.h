@@ -103,6 +103,9 @@ public:
     /// Runs a task after the current event, unless the editor is gone by then. Any thread.
     void post (std::function<void()> task);
 
+    /// A menu window that takes one of the editor's look-and-feels, and so must close before the editor does.
+    void keepMenu (juce::Component& menuWindow);
+
     //==============================================================================
     /// Marks everything below the element, and unless `keepSelf` the element, as not laid out.
     void invalidateLayout (GUIElement* element, bool keepSelf);
@@ -197,6 +200,7 @@ private:
     void createOpenGLElements();
     void attachContext();
     void refresh();
+    void closeMenus();
 
     const SafePointer<juce::Component> weakThis { this }; ///< Made once here, so that any thread can copy it.
     bool guiBuilt = false;
@@ -219,6 +223,7 @@ private:
     std::unique_ptr<ResizeCorner> resizeCorner;
     OpenGLElementList openGLElements; ///< In drawing order; unchanged while the context is attached.
     ElementMap elements;
+    std::vector<SafePointer<juce::Component>> menuWindows; ///< Those of `keepMenu`, until JUCE deletes them.
 
     JUCE_DECLARE_NON_COPYABLE (PluginEditorCommons)
 };

@@ -97,7 +97,7 @@ void GUIButton::createLabel()
 
     label = editor->add (record);
     label->resolveReferences();
-    label->attachToParent();
+    label->attach();
     label->setFont (labelFont);
 
     if (! labelLines.empty())
@@ -109,7 +109,7 @@ void GUIButton::createBackgroundDrawing()
     backgroundDrawing =
         editor->add (DrawingDescriptor { describeChild ("_bgdrawing_", 0), backgroundDrawingName, juce::Colours::red });
     backgroundDrawing->resolveReferences();
-    backgroundDrawing->attachToParent();
+    backgroundDrawing->attach();
 }
 
 void GUIButton::openGLInit (bool notify)
@@ -127,12 +127,12 @@ void GUIButton::openGLInit (bool notify)
 
     if (backgroundDrawing != nullptr)
     {
-        backgroundDrawing->openGLInit (notify);
+        backgroundDrawing->initOpenGL (notify);
         backgroundDrawing->setVisible (button->isVisible(), 0);
     }
 
     if (label != nullptr && label->usesOpenGL)
-        label->openGLInit (notify);
+        label->initOpenGL (notify);
 
     stateApplied = false;
 }

@@ -80,7 +80,7 @@ GUIViewport* GUIChannelAssignment::addViewport (Part part)
 
     auto* viewport = editor->add (record);
     viewport->resolveReferences();
-    viewport->attachToParent();
+    viewport->attach();
     return viewport;
 }
 

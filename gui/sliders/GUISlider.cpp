@@ -85,7 +85,7 @@ void GUISlider::init()
     if (popupElement != nullptr)
     {
         popupElement->resolveReferences();
-        popupElement->attachToParent();
+        popupElement->attach();
     }
 
     refreshValue();
@@ -100,7 +100,7 @@ void GUISlider::openGLInit (bool notify)
 
     for (auto* part : std::initializer_list<GUIElement*> { textField.get(), popupElement.get() })
         if (part != nullptr && part->usesOpenGL)
-            part->openGLInit (notify);
+            part->initOpenGL (notify);
 }
 
 void GUISlider::layout()

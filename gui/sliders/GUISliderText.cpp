@@ -87,7 +87,7 @@ void GUISlider::createTextField (const ImageReference& textImage)
 void GUISlider::initTextEntry()
 {
     textField->resolveReferences();
-    textField->attachToParent();
+    textField->attach();
     textField->textEdit.setSelectAllWhenFocused (true);
     textField->setJustification (juce::Justification::topRight);
     textField->setFont (getLookAndFeel().sliderFont);

@@ -8,17 +8,7 @@ namespace OV
 void GUITextField::TextEdit::mouseDown (const juce::MouseEvent& e)
 {
     hideHint();
-    juce::TextEditor::mouseDown (mapped (e));
-}
-
-void GUITextField::TextEdit::mouseDrag (const juce::MouseEvent& e)
-{
-    juce::TextEditor::mouseDrag (mapped (e));
-}
-
-void GUITextField::TextEdit::mouseUp (const juce::MouseEvent& e)
-{
-    juce::TextEditor::mouseUp (mapped (e));
+    juce::TextEditor::mouseDown (e);
 }
 
 void GUITextField::TextEdit::focusGained (FocusChangeType cause)
@@ -31,11 +21,6 @@ void GUITextField::TextEdit::focusLost (FocusChangeType cause)
 {
     owner.focusLossPending = true;
     juce::TextEditor::focusLost (cause);
-}
-
-juce::MouseEvent GUITextField::TextEdit::mapped (const juce::MouseEvent& e) const
-{
-    return doublesMousePositions ? e.withNewPosition (e.getPosition() * 2) : e;
 }
 
 //==============================================================================
@@ -174,7 +159,6 @@ void GUITextField::init()
         textArea.create (descriptor.images.front(), { .repackOnRemove = false });
 
     usesOpenGL = (bool) textArea;
-    textEdit.doublesMousePositions = usesOpenGL;
 
     if (usesOpenGL)
         holder.setAlpha (0.0f);

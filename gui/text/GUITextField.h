@@ -19,17 +19,12 @@ public:
     public:
         explicit TextEdit (GUITextField& field) : ComponentWithHint (field.hint), owner (field) {}
 
+        /// The field is laid out at its logical size however it is drawn, so mouse positions are used as they come.
         void mouseDown (const juce::MouseEvent&) override;
-        void mouseDrag (const juce::MouseEvent&) override;
-        void mouseUp (const juce::MouseEvent&) override;
         void focusGained (FocusChangeType) override;
         void focusLost (FocusChangeType) override;
 
-        bool doublesMousePositions = false; ///< Set by `init` where OpenGL draws the field.
-
     private:
-        juce::MouseEvent mapped (const juce::MouseEvent&) const;
-
         GUITextField& owner;
     };
 

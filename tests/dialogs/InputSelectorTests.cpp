@@ -393,6 +393,47 @@ TEST (InputSelector, OpensOnceClosesOnEscapeAndGoesWithTheEditor)
     EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 0);
 }
 
+TEST (InputSelector, KeepsTheKeyboardAfterEachOfItsControlsSoThatEscapeClosesIt)
+{
+    SelectorRig rig;
+    rig.startAudio (noise());
+
+    const struct
+    {
+        const char* control;
+        std::function<void()> use;
+    } controls[] {
+        { "a main input", [&] { rig.click ("button_input1"); } },
+        { "a detector input", [&] { rig.click ("button_scinput1"); } },
+        { "the link", [&] { rig.click ("button_inputssellink"); } },
+        { "a reset", [&] { rig.click ("button_resetInsAll"); } },
+        { "a fader",
+          [&] {
+              rig.window->drag ("slider_detgain1", { 0, 20 });
+          } },
+        { "a typed gain", [&] { rig.typeGain ("3"); } },
+    };
+
+    for (const auto& [control, use] : controls)
+    {
+        rig.openSelector();
+        use();
+        rig.window->settle();
+
+        const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        EXPECT_TRUE (focused != nullptr && rig.dialog().getWindow()->isParentOf (focused)) << control;
+
+        if (&control == &controls[0].control)
+            rig.savePicture ("selector-after-a-click");
+
+        TestDesktop::pressKey ("Escape");
+        EXPECT_TRUE (TestDesktop::waitUntil ([&] { return ! rig.isOpen(); })) << control;
+
+        if (rig.isOpen())
+            rig.editor().getDialogs().inputSelector.close();
+    }
+}
+
 TEST (ChannelLabels, FollowTheKernelsOrderInAnItuLayout)
 {
     ProcessorRig rig ({ .layout = ChannelSet::create9point1point6ITU() });

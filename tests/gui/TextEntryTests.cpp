@@ -142,22 +142,36 @@ TEST_F (TextFieldTest, LooksTheSameAtEveryScaleAndWithAnUnknownLayer)
     }
 }
 
-TEST_F (TextFieldTest, OnlyAFieldDrawnByOpenGLDoublesMousePositions)
+TEST_F (TextFieldTest, AClickPutsTheCaretUnderThePointerAndADragSelectsWhatItPasses)
 {
-    const auto caretAfterClickAt = [this] (int x, const char* target)
+    for (const auto scale : { 1.0f, 2.0f })
     {
-        auto& field = openField (1.0f, target);
-        field.setText ("0123456789");
-        window->click (fieldBounds.getPosition().translated (x, 4));
-        return field.textEdit.getCaretPosition();
-    };
+        for (const auto* target : { "text", "no such layer" })
+        {
+            auto& field = openField (scale, target);
+            ASSERT_EQ (field.usesOpenGL, juce::String (target) == "text");
+            field.setText ("0123456789");
 
-    const auto expected = caretAfterClickAt (50, "no such layer");
-    EXPECT_GT (expected, 3);
-    EXPECT_EQ (caretAfterClickAt (25, "text"), expected);
+            // Just right of the boundary before a character, in the editor's logical pixels.
+            const auto before = [&field] (int index)
+            {
+                const auto caret = field.textEdit.getCaretRectangleForCharIndex (index);
+                return fieldBounds.getPosition() + juce::Point (caret.getX() + 1, caret.getCentreY());
+            };
+
+            const auto where = juce::String (target) + " at scale " + juce::String (scale);
+
+            window->click (before (7));
+            EXPECT_EQ (field.textEdit.getCaretPosition(), 7) << where;
+
+            window->drag (before (2), before (5) - before (2));
+            EXPECT_EQ (field.textEdit.getHighlightedRegion(), juce::Range (2, 5)) << where;
+            EXPECT_EQ (field.textEdit.getHighlightedText(), juce::String ("234")) << where;
+        }
+    }
 }
 
-TEST_F (TextFieldTest, ItsMenuClosesWithTheEditor)
+TEST_F (TextFieldTest, ItsMenuClosesWithItsOwnEditorOnly)
 {
     const auto menuIsOpen = [] { return juce::Component::getCurrentlyModalComponent() != nullptr; };
 
@@ -166,6 +180,25 @@ TEST_F (TextFieldTest, ItsMenuClosesWithTheEditor)
     ASSERT_TRUE (waitUntil (menuIsOpen));
 
     close();
+    EXPECT_FALSE (menuIsOpen());
+    handlePendingEvents();
+
+    // Another instance's editor, in front of this one.
+    openField();
+    GuiFixture::Processor otherProcessor;
+    otherProcessor.describe = processor.describe;
+    auto other = std::make_unique<EditorWindow> (otherProcessor);
+
+    other->click ("field", Button::right);
+    ASSERT_TRUE (waitUntil (menuIsOpen));
+    const juce::Component::SafePointer menu (juce::Component::getCurrentlyModalComponent());
+
+    close();
+    handlePendingEvents();
+    EXPECT_TRUE (menuIsOpen());
+    EXPECT_TRUE (menu != nullptr && menu->isShowing());
+
+    other.reset();
     EXPECT_FALSE (menuIsOpen());
     handlePendingEvents();
 }
