@@ -237,6 +237,28 @@ TEST (SlopeScreens, AChoiceIsOneUndoStepAndClosesTheScreen)
     }
 }
 
+TEST (SlopeScreens, HideTheSpectrumBeneath)
+{
+    EditorRig rig;
+    const auto screenArea = [&] (int screen) { return rig.areaOf ("slopeGroup" + juce::String (screen)); };
+
+    click (rig, "button_hpslope");
+    click (rig, "button_schpslope");
+    rig.waitForFades();
+    const juce::Image silent[] { rig.window->capture (screenArea (0)), rig.window->capture (screenArea (2)) };
+
+    rig.startAudio (noise());
+    rig.waitForFades();
+    rig.window->savePicture ("slope-screens-over-spectrum");
+    EXPECT_FALSE (differ (rig.window->capture (screenArea (0)), silent[0]));
+    EXPECT_FALSE (differ (rig.window->capture (screenArea (2)), silent[1]));
+
+    // Closed, the spectrum is there again.
+    click (rig, "button_hpslope");
+    rig.waitForFades();
+    EXPECT_TRUE (differ (rig.window->capture (screenArea (0)), silent[0]));
+}
+
 TEST (SlopeScreens, OneOfAPairIsOpenAndCoversItsCurves)
 {
     EditorRig rig;
