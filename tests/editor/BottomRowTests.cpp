@@ -28,13 +28,16 @@ bool shows (const EditorRig& rig, const juce::String& name)
     return rig.window->get (name).isVisible();
 }
 
-/// Plays a block, since the editor learns of the selection from the audio thread.
+/// The editor follows the selection without audio, too.
 void useDetectorChannels (EditorRig& rig, std::initializer_list<size_t> channels)
 {
-    for (size_t channel = 0; channel < QP::maxChannels; ++channel)
-        rig.kernel.scInputSelected[channel] = std::ranges::count (channels, channel) > 0;
+    {
+        const std::scoped_lock lock (*rig.kernel.getLock());
 
-    rig.play (noise(), 64);
+        for (size_t channel = 0; channel < QP::maxChannels; ++channel)
+            rig.kernel.scInputSelected[channel] = std::ranges::count (channels, channel) > 0;
+    }
+
     rig.waitForFades();
 }
 
@@ -170,7 +173,7 @@ TEST (BottomRow, ADragStaysOnTheCutOffThatItBeganOn)
     const auto& handle = rig.window->get<OV::GUIEQCurve> ("eqc-schp").handle;
     const auto lowest = rig.get (QPParam::schp);
 
-    // Linked, though no audio has run to tell the curves so.
+    // Linked, though no audio has run.
     rig.window->drag (handle, { 40, 0 });
     const auto dragged = rig.get (QPParam::mhp);
     EXPECT_GT (dragged, lowest);
