@@ -45,6 +45,13 @@ void QPPluginEditor::resized()
 
 void QPPluginEditor::runRefreshRules (int fadeMs)
 {
+    // Each chunk does this too; without audio nothing else would follow the routing and the parameters.
+    {
+        auto& kernel = getProcessor().getKernel();
+        const std::scoped_lock lock (*kernel.getLock());
+        kernel.publishDisplayState();
+    }
+
     const auto askedFadeMs = topologyFadeMs.exchange (QPGUIDescription::Refresh::standardFadeMs);
     const QPGUIDescription::Refresh pass { .fadeMs = fadeMs,
                                            .topologyFadeMs = std::min (fadeMs, askedFadeMs),

@@ -40,6 +40,9 @@ void QPAudioKernel::initialise()
     presetHandler->setPresetName ("Init");
 
     processor.getStateHandler().copySnapshot (0, 1);
+
+    const std::scoped_lock lock (renderLock);
+    publishDisplayState();
 }
 
 void QPAudioKernel::setSampleRate (int rate)
@@ -52,6 +55,7 @@ void QPAudioKernel::setSampleRate (int rate)
         engine.setSampleRate (rate);
         inputGainRamp.setSampleRate ((float) rate);
         resizeInputBuffers();
+        publishDisplayState();
     }
 
     // This may run on the audio thread, so it leaves the host to the processor's prepare or its timer.
@@ -99,11 +103,42 @@ void QPAudioKernel::selectInput (int channel, bool shouldBeProcessed)
 void QPAudioKernel::publishLfeChannels()
 {
     moduleChannelLevels.reserve (product.lfeChannels.size());
-    locateLfeChannels();
+    publishDisplayState();
 
     for (size_t channel = 0; channel < numMainChannels; ++channel)
         if (! inputSelected[channel])
             inputMeters[channel] = {};
+}
+
+void QPAudioKernel::publishDisplayState()
+{
+    // There are no parameters to read before `initialise`.
+    const auto hasParameters = parameters.back() != nullptr;
+
+    if (hasParameters)
+        values.refresh (parameters);
+
+    publishRouting();
+
+    if (hasParameters)
+        updateFilters();
+}
+
+/// The counts are those that `gatherChannels` finds, since the selections change only under the lock.
+void QPAudioKernel::publishRouting()
+{
+    constexpr auto relaxed = std::memory_order_relaxed;
+    const auto numProcessed = countSelected (inputSelected, numMainChannels);
+    const auto numDetected = countSelected (scInputSelected, getNumDetectorSources());
+    const auto isStereoPair = numDetected == 2 && numProcessed == 2;
+    const auto busesAreStereo = numMainChannels == 2 && getNumDetectorSources() == 2;
+
+    detectorChannelCount.store (numDetected, relaxed);
+    singleDetectorChannel.store (numDetected <= 1, relaxed);
+    detectorFollowsInput.store (numDetected == numProcessed, relaxed);
+    stereoPairAvailable.store (isStereoPair, relaxed);
+    engine.midSideActive.store (values.isOn (QPParam::MS) && busesAreStereo && isStereoPair, relaxed);
+    locateLfeChannels();
 }
 
 void QPAudioKernel::locateLfeChannels()

@@ -73,8 +73,14 @@ public:
     /// With the lock held: sizes the lines for the processor's buses, whichever of them feeds the detectors.
     void resizeInputBuffers();
 
-    /// With the lock held: finds the LFE channels among the selected ones, and lets the others' input meters fall.
+    /// With the lock held: finds the LFE channels among the selected ones, lets the others' input meters fall, and
+    /// publishes the display state.
     void publishLfeChannels();
+
+    /// With the lock held, on any thread: derives from the buses, the selections and the parameters what each chunk
+    /// publishes for the editor (the routing flags, mid/side, the LFE positions, the filters that the curves draw), so
+    /// that an editor is right before the first block and while none comes. Allocates nothing.
+    void publishDisplayState();
 
     /// With the lock held: changes `inputSelected` so that the other channels keep their audio inside the look-ahead,
     /// and publishes the LFE channels.
@@ -125,7 +131,7 @@ public:
     /// Holds the latency at 0.1 s, so that the host need not realign at each step of a dragged time.
     std::atomic<bool> latencyHold { false };
 
-    /// @name What each chunk publishes
+    /// @name What each chunk publishes, and `publishDisplayState` too
     /// @{
     std::atomic<int> detectorChannelCount { 0 };
     std::atomic<bool> singleDetectorChannel { false }; ///< At most one.
@@ -167,6 +173,7 @@ private:
 
     void acknowledgePrepare() override { preparePending = false; }
     void applyTopology (int newTopology);
+    void publishRouting();
     void locateLfeChannels();
     size_t getNumDetectorSources() const;
     LookAhead getLookAhead (bool hasDetectorChannel) const;
@@ -183,7 +190,6 @@ private:
     void advanceInputGain (size_t numFrames);
     void applyInputGain (std::span<float>);
     DynamicsEngine::Chunk gatherChannels (size_t numFrames);
-    void publishRouting (const DynamicsEngine::Chunk&);
     void updateSettings (const LookAhead&);
     void updateLevelEntries (size_t numProcessed);
     void updateFilters();

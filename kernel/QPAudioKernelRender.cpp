@@ -36,7 +36,7 @@ int QPAudioKernel::renderChunk (size_t numFrames)
 
     const auto chunk = gatherChannels (numFrames);
     const auto lookAhead = getLookAhead (! chunk.detector.empty());
-    publishRouting (chunk);
+    publishRouting();
     updateSettings (lookAhead);
     updateLevelEntries (chunk.main.size());
     updateFilters();
@@ -151,21 +151,6 @@ QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
             std::fill_n (samples, numFrames, 0.0f);
 
     return { (int) numFrames, processed, std::span (detectorChannels).first (numDetected) };
-}
-
-void QPAudioKernel::publishRouting (const DynamicsEngine::Chunk& chunk)
-{
-    constexpr auto relaxed = std::memory_order_relaxed;
-    const auto numDetected = chunk.detector.size();
-    const auto isStereoPair = numDetected == 2 && chunk.main.size() == 2;
-    const auto busesAreStereo = numMainChannels == 2 && getNumDetectorSources() == 2;
-
-    detectorChannelCount.store ((int) numDetected, relaxed);
-    singleDetectorChannel.store (numDetected <= 1, relaxed);
-    detectorFollowsInput.store (numDetected == chunk.main.size(), relaxed);
-    stereoPairAvailable.store (isStereoPair, relaxed);
-    engine.midSideActive.store (values.isOn (QPParam::MS) && busesAreStereo && isStereoPair, relaxed);
-    locateLfeChannels();
 }
 
 void QPAudioKernel::updateSettings (const LookAhead& lookAhead)

@@ -32,8 +32,8 @@ public:
     /// Any thread. The source must outlive the model.
     void setSource (const Source& newSource) { source.store (&newSource, std::memory_order_release); }
 
-    /// Message thread. Ties the handle to a cut-off in place of the source's, which changes only while audio runs, and
-    /// then even in the middle of a drag.
+    /// Message thread. Ties the handle to a cut-off in place of the source's, which changes with the filter link at any
+    /// chunk or refresh, even in the middle of a drag.
     void setParameter (OV::AudioParameter& cutoff) { tiedParameter = &cutoff; }
 
     /// The cut-off parameter that the handle edits just now.

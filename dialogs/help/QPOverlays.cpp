@@ -12,6 +12,7 @@ constexpr auto coverName = "viewport_srcOver";
 constexpr auto pageName = "img_srcOver_back";
 constexpr auto backName = "button_overBack";
 constexpr auto forwardName = "button_overFwd";
+constexpr auto closeName = "button_overClose";
 
 constexpr int pageLayer = 50, buttonLayer = 53;
 
@@ -31,6 +32,14 @@ juce::Image loadPage (int page, juce::Rectangle<float> pixels)
 
     const auto [data, size] = files[(size_t) page - 1];
     return juce::ImageCache::getFromMemory (data, size).rescaled ((int) pixels.getWidth(), (int) pixels.getHeight());
+}
+
+/// Where the row of page buttons ends, from the editor's left. The last page lights the editor's bottom right corner,
+/// where the link controls are, so there the row stands left of the lit panels.
+int getRowEnd (int page, int editorWidth)
+{
+    constexpr int usualMargin = 40, endOnLastPage = 360;
+    return page == QPOverlays::numPages ? endOnLastPage : editorWidth - usualMargin;
 }
 } // namespace
 
@@ -80,18 +89,22 @@ void QPOverlays::addWidgets()
     root.add (OV::ViewportDescriptor { root.element (coverName, OV::fixedLayout (area), pageLayer) });
 
     const auto addButton =
-        [&] (const char* name, int fromRight, int width, QPSprite sprite, std::function<void()> click)
+        [&] (const char* name, int fromRowEnd, int width, QPSprite sprite, std::function<void()> click)
     {
-        const Bounds bounds (area.getWidth() - fromRight, area.getHeight() - 30, width, 20);
-        addPushButton (
-            cover,
-            { .name = name, .bounds = bounds, .sprite = sprite, .layer = buttonLayer, .sheet = Layers::overlaySprites },
-            std::move (click));
+        const Button button { .name = name, .sprite = sprite, .layer = buttonLayer, .sheet = Layers::overlaySprites };
+        auto record = describe (cover, button, /* toggles */ false,
+                                [click] (OV::GUIButton& widget)
+                                { widget.clicked.connect (&widget, [click] (const juce::MouseEvent&) { click(); }); });
+
+        record.layout = [this, area, fromRowEnd, width] (int, const OV::LayoutReferences&)
+        { return Bounds (getRowEnd (currentPage, area.getWidth()) - fromRowEnd, area.getHeight() - 30, width, 20); };
+
+        cover.add (std::move (record));
     };
 
-    addButton (backName, 200, 30, QPSprites::helpBack, [this] { showPage (currentPage - 1); });
-    addButton (forwardName, 150, 30, QPSprites::helpForward, [this] { showPage (currentPage + 1); });
-    addButton ("button_overClose", 100, 60, QPSprites::helpClose, [this] { close(); });
+    addButton (backName, 160, 30, QPSprites::helpBack, [this] { showPage (currentPage - 1); });
+    addButton (forwardName, 110, 30, QPSprites::helpForward, [this] { showPage (currentPage + 1); });
+    addButton (closeName, 60, 60, QPSprites::helpClose, [this] { close(); });
 
     cover.add (OV::ImageDescriptor { cover.element (pageName, OV::fixedLayout (area), pageLayer),
                                      juce::RectanglePlacement::stretchToFit });
@@ -117,6 +130,9 @@ void QPOverlays::showPage (int page)
         button.setAlpha (leadsOn ? 1.0f : 0.5f);
         button.setEnabled (leadsOn);
     }
+
+    for (const auto* name : { backName, forwardName, closeName })
+        editor.findElement (name)->layout();
 
     editor.findElement<OV::GUIImage> (pageName)->renderProvidedImage();
 }

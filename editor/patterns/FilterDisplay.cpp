@@ -132,8 +132,14 @@ void addFilterDisplay (const Row& row, const FilterDisplay& display)
     addBand (area, display, display.highPass, 0, "HP: ");
     addBand (area, display, display.lowPass, 1, "LP: ");
 
-    // A slope screen lies beneath the display's area.
-    row.onRefresh ([row, name = display.areaName, &screen = *display.slopeSelection] (const Refresh&)
-                   { row.get (name).getComponent()->setInterceptsMouseClicks (false, ! screen.has_value()); });
+    // A slope screen lies beneath the display's area, and covers the spectrum, which is drawn above the screen.
+    row.onRefresh (
+        [row, display, &screen = *display.slopeSelection, uncovered = Watched<bool>()] (const Refresh& pass) mutable
+        {
+            row.get (display.areaName).getComponent()->setInterceptsMouseClicks (false, ! screen.has_value());
+
+            if (uncovered.changesTo (! screen.has_value()))
+                row.show (display.analyserName, ! screen.has_value(), pass.fadeMs);
+        });
 }
 } // namespace QPLayout

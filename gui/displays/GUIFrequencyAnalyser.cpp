@@ -129,6 +129,12 @@ void GUIFrequencyAnalyser::paintSpectrum (juce::Graphics& g)
         curvePainter (g, analysis->getPositions().data(), levels.data(), (int) levels.size());
 }
 
+void GUIFrequencyAnalyser::fade (bool visible, int ms)
+{
+    backgroundMesh.fade (visible, ms);
+    curveMesh.fade (visible, ms);
+}
+
 void GUIFrequencyAnalyser::componentVisibilityChanged (juce::Component& changed)
 {
     backgroundMesh.setVisible (component.isVisible());

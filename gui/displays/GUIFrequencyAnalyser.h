@@ -32,6 +32,7 @@ public:
     void openGLInit (bool notify) override;
     void updateOpenGLBounds (bool force) override;
     void update() override;
+    void fade (bool visible, int ms) override;
     juce::Component* getComponent() override { return &component; }
     void componentVisibilityChanged (juce::Component&) override;
 

@@ -31,6 +31,31 @@ double measureDifference (const juce::Image& screen, const juce::Image& picture)
     return differences.getAverage();
 }
 
+/// The picture of a page, at twice the editor's size.
+juce::Image loadPagePicture (int page)
+{
+    const auto name = "pg" + juce::String (page) + "_jpg";
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (name.toRawUTF8(), size);
+    return juce::ImageCache::getFromMemory (data, size);
+}
+
+/// Whether a part of a page, in the editor's pixels, shows nothing but the darkened editor: no lit panel, no card, no
+/// text and no line. Darkened, no channel comes above 41; a card's red is 56.
+bool isDarkened (const juce::Image& picture, juce::Rectangle<int> area)
+{
+    constexpr int brightestDarkened = 48;
+    const auto pixels = area * 2;
+
+    for (int y = pixels.getY(); y < pixels.getBottom(); ++y)
+        for (int x = pixels.getX(); x < pixels.getRight(); ++x)
+            if (const auto pixel = picture.getPixelAt (x, y);
+                std::max ({ pixel.getRed(), pixel.getGreen(), pixel.getBlue() }) > brightestDarkened)
+                return false;
+
+    return true;
+}
+
 struct Help : testing::Test, EditorRig
 {
     void startForTheFirstTime()
@@ -45,10 +70,7 @@ struct Help : testing::Test, EditorRig
 
     void expectPageOnScreen (int page)
     {
-        const auto name = "pg" + juce::String (page) + "_jpg";
-        int size = 0;
-        const auto* data = BinaryData::getNamedResource (name.toRawUTF8(), size);
-        const auto picture = juce::ImageCache::getFromMemory (data, size);
+        const auto picture = loadPagePicture (page);
         const auto screen = window->capture();
 
         ASSERT_EQ (picture.getBounds(), juce::Rectangle (2000, 1120));
@@ -100,6 +122,23 @@ TEST_F (Help, CoversTheEditorAtTheFirstStartAndHasSixPages)
 
     window->setScale (2.0f);
     expectPageOnScreen (5);
+    window->click ("button_overFwd");
+    expectPageOnScreen (6);
+}
+
+TEST_F (Help, ThePageButtonsCoverNothingThatAPageShows)
+{
+    startForTheFirstTime();
+
+    for (int page = 1; page <= QPOverlays::numPages; ++page)
+    {
+        const auto picture = loadPagePicture (page);
+
+        for (const auto* name : { "button_overBack", "button_overFwd", "button_overClose" })
+            EXPECT_TRUE (isDarkened (picture, areaOf (name).expanded (4))) << name << " on page " << page;
+
+        window->click ("button_overFwd");
+    }
 }
 
 TEST_F (Help, ReturnsUntilItsCloseButtonIsUsed)

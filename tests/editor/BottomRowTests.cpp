@@ -28,13 +28,16 @@ bool shows (const EditorRig& rig, const juce::String& name)
     return rig.window->get (name).isVisible();
 }
 
-/// Plays a block, since the editor learns of the selection from the audio thread.
+/// The editor follows the selection without audio, too.
 void useDetectorChannels (EditorRig& rig, std::initializer_list<size_t> channels)
 {
-    for (size_t channel = 0; channel < QP::maxChannels; ++channel)
-        rig.kernel.scInputSelected[channel] = std::ranges::count (channels, channel) > 0;
+    {
+        const std::scoped_lock lock (*rig.kernel.getLock());
 
-    rig.play (noise(), 64);
+        for (size_t channel = 0; channel < QP::maxChannels; ++channel)
+            rig.kernel.scInputSelected[channel] = std::ranges::count (channels, channel) > 0;
+    }
+
     rig.waitForFades();
 }
 
@@ -170,7 +173,7 @@ TEST (BottomRow, ADragStaysOnTheCutOffThatItBeganOn)
     const auto& handle = rig.window->get<OV::GUIEQCurve> ("eqc-schp").handle;
     const auto lowest = rig.get (QPParam::schp);
 
-    // Linked, though no audio has run to tell the curves so.
+    // Linked, though no audio has run.
     rig.window->drag (handle, { 40, 0 });
     const auto dragged = rig.get (QPParam::mhp);
     EXPECT_GT (dragged, lowest);
@@ -235,6 +238,28 @@ TEST (SlopeScreens, AChoiceIsOneUndoStepAndClosesTheScreen)
         EXPECT_NEAR (rig.get (slope), 6.0f, 0.001f);
         EXPECT_FALSE (history.canUndo());
     }
+}
+
+TEST (SlopeScreens, HideTheSpectrumBeneath)
+{
+    EditorRig rig;
+    const auto screenArea = [&] (int screen) { return rig.areaOf ("slopeGroup" + juce::String (screen)); };
+
+    click (rig, "button_hpslope");
+    click (rig, "button_schpslope");
+    rig.waitForFades();
+    const juce::Image silent[] { rig.window->capture (screenArea (0)), rig.window->capture (screenArea (2)) };
+
+    rig.startAudio (noise());
+    rig.waitForFades();
+    rig.window->savePicture ("slope-screens-over-spectrum");
+    EXPECT_FALSE (differ (rig.window->capture (screenArea (0)), silent[0]));
+    EXPECT_FALSE (differ (rig.window->capture (screenArea (2)), silent[1]));
+
+    // Closed, the spectrum is there again.
+    click (rig, "button_hpslope");
+    rig.waitForFades();
+    EXPECT_TRUE (differ (rig.window->capture (screenArea (0)), silent[0]));
 }
 
 TEST (SlopeScreens, OneOfAPairIsOpenAndCoversItsCurves)

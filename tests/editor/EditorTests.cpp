@@ -10,6 +10,7 @@
 namespace
 {
 using Bounds = juce::Rectangle<int>;
+using TestDesktop::differ;
 
 /// The brightest row of a picture's first column.
 int findBrightestRow (const juce::Image& picture)
@@ -93,6 +94,56 @@ TEST_P (EditorAtScale, ShowsWhatTheAudioDoes)
            Layers::transferGrid, Layers::mainFilterCurves, Layers::frontSprites, Layers::labels })
         EXPECT_EQ (rig.editor().findOpenGLElement (name)->getProgramState(), OV::OpenGLElement::ProgramState::linked)
             << name;
+}
+
+TEST (Editor, IsRightBeforeTheFirstBlockAndWhileNoAudioComes)
+{
+    constexpr juce::Point linkKnob { 906, 409 }, midSideButton { 569, 260 }, sideLevelKnob { 699, 258 };
+    EditorRig rig;
+    const auto shows = [&] (const char* name) { return rig.window->get (name).isVisible(); };
+    const auto numDetectorBars = [&] { return rig.window->get<OV::GUIMetering> ("metering_SC").getChannels().size(); };
+    const auto linkMoves = [&]
+    {
+        const auto before = rig.get (QPParam::link);
+        rig.window->drag (linkKnob, { 0, 20 });
+        return rig.get (QPParam::link) < before;
+    };
+
+    // The first frame.
+    EXPECT_TRUE (shows ("button_ms"));
+    EXPECT_FALSE (shows ("link_labeloff"));
+    EXPECT_EQ (numDetectorBars(), 2u);
+    EXPECT_TRUE (linkMoves());
+
+    rig.window->click (midSideButton);
+    rig.waitForFades();
+    rig.window->drag (sideLevelKnob, { 0, -56 });
+    EXPECT_NEAR (rig.get (QPParam::MSMK), 6.0f, 0.1f);
+
+    // The curves are drawn from the filters that the audio would use.
+    const auto curveArea = rig.areaOf ("eqc-mhp");
+    rig.set (QPParam::mhp, 2000.0f);
+    rig.set (QPParam::mlpo, 36.0f);
+    rig.window->settle();
+    const auto withoutAudio = rig.window->capture (curveArea);
+    rig.play (steadyLevels ({}), 64);
+    rig.window->settle();
+    EXPECT_FALSE (differ (rig.window->capture (curveArea), withoutAudio));
+
+    {
+        const std::scoped_lock lock (*rig.kernel.getLock());
+        rig.kernel.scInputSelected[1] = false;
+    }
+
+    rig.waitForFades();
+    EXPECT_FALSE (shows ("link_labeloff") || shows ("button_ms") || linkMoves());
+    EXPECT_EQ (numDetectorBars(), 1u);
+
+    rig.setLayout (juce::AudioChannelSet::create5point1());
+    rig.waitForFades();
+    EXPECT_TRUE (shows ("metering_ms") && shows ("lfemk_label") && shows ("link_labeloff"));
+    EXPECT_FALSE (shows ("button_ms") || linkMoves());
+    EXPECT_EQ (numDetectorBars(), 5u);
 }
 
 TEST (Editor, OverMarkersStayLitUntilTheMeterIsClicked)

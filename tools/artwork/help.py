@@ -10,6 +10,8 @@ import cairo
 from canvas import DARK, MAIN, RESOURCES, SCALE, WHITE, Canvas, faded, mix
 
 # `target` is where the call-out's line ends. The cards share a band of the page, in this order from the left.
+# The editor lays its page buttons over the bottom right corner, and on the last page left of the lit panels, in
+# dialogs/help/QPOverlays.cpp: keep those places dark.
 Callout = namedtuple("Callout", "title target text")
 Page = namedtuple("Page", "scene heading lead heading_y subjects band callouts")
 
