@@ -103,6 +103,12 @@ GUIDialogWindow::~GUIDialogWindow()
 
     window.reset();
 
+    // A press that closed the window leaves its release to a window that is not ours, and JUCE would take the button
+    // for held, and the next click for a drag. Asking the system marks JUCE's record as stale, and the next movement of
+    // the mouse sets it right.
+    if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+        std::ignore = juce::ModifierKeys::getCurrentModifiersRealtime();
+
     if (! editor->closing)
         onClosed.emit();
 }

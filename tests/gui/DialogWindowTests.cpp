@@ -1,3 +1,4 @@
+#include "gui/buttons/GUIButton.h"
 #include "gui/containers/GUIDialogWindow.h"
 #include "tests/gui/BasicWidgetTest.h"
 
@@ -101,6 +102,36 @@ TEST_F (DialogWindows, ADialogClosesOnceWithItsChildren)
     handlePendingEvents();
     EXPECT_EQ (closed, 4);
     EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+}
+
+TEST_F (DialogWindows, APressThatClosesADialogLeavesTheNextClickWhole)
+{
+    const auto button = [] (const juce::String& name, const juce::String& parent) {
+        return ButtonDescriptor { { .name = name, .layout = fixedLayout ({ 20, 20, 40, 20 }), .parent = parent } };
+    };
+
+    open (addLayers);
+    auto& dialog = addDialog();
+    editor().addAndInit (button ("answer", "dialog"));
+    editor().addAndInit (button ("next", {}));
+
+    Receiver receiver;
+    int clicks = 0;
+    get<GUIButton> ("answer").clicked.connect (&receiver, [&] (const auto&) { dialog.closeWindow(); });
+    get<GUIButton> ("next").clicked.connect (&receiver, [&] (const auto&) { ++clicks; });
+
+    // Away from the editor, so that the release goes to no window of ours once the press has closed the dialog.
+    dialog.open (false);
+    dialog.getWindow()->setTopLeftPosition (window->toScreen (editor()) + juce::Point (800, 0));
+    capture (dialog.content);
+
+    window->moveMouse ("answer");
+    pressMouse();
+    ASSERT_TRUE (waitUntil ([this] { return editor().findElement ("dialog") == nullptr; }));
+    releaseMouse();
+
+    window->click ("next");
+    EXPECT_EQ (clicks, 1);
 }
 
 TEST_F (DialogWindows, ResizingADialogLaysItsChildrenOutAgain)
