@@ -29,6 +29,17 @@ void RingBuffer::write (const float* source, int count)
     writePosition = wrap (writePosition + count);
 }
 
+std::array<std::span<float>, 2> RingBuffer::claim (int count)
+{
+    jassert (count <= size());
+
+    const auto beforeEnd = std::min (count, size() - writePosition);
+    const std::array parts { std::span (data() + writePosition, static_cast<size_t> (beforeEnd)),
+                             std::span (data(), static_cast<size_t> (count - beforeEnd)) };
+    writePosition = wrap (writePosition + count);
+    return parts;
+}
+
 void RingBuffer::read (float* destination, int start, int count) const
 {
     jassert (count <= size() && start == wrap (start));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace OV
@@ -21,6 +23,10 @@ public:
 
     /// Stores up to size() samples at writePosition and moves it on.
     void write (const float* source, int count);
+
+    /// Where write() would store the next `count` samples: from writePosition to the end, then from the start. Moves
+    /// writePosition on as write() does, and leaves it to the caller to fill both parts.
+    std::array<std::span<float>, 2> claim (int count);
 
     /// Copies up to size() samples from index `start` on. Moves neither position.
     void read (float* destination, int start, int count) const;

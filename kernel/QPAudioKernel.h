@@ -188,7 +188,6 @@ private:
     void syncLinkGroup();
     void applyLinkedValue (size_t entry, float value);
     void advanceInputGain (size_t numFrames);
-    void applyInputGain (std::span<float>);
     DynamicsEngine::Chunk gatherChannels (size_t numFrames);
     void updateSettings (const LookAhead&);
     void updateLevelEntries (size_t numProcessed);

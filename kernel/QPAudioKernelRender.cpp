@@ -1,17 +1,12 @@
 #include "framework/AudioParameter.h"
 #include "framework/PluginProcessorCommons.h"
 #include "kernel/QPAudioKernel.h"
+#include "kernel/dsp/ChannelPasses.h"
 
 namespace
 {
 constexpr float inputGainSeconds = 0.01f;
 constexpr std::array<float, QP::maxChunkFrames> silence {};
-
-float findPeak (std::span<const float> samples)
-{
-    const auto range = juce::FloatVectorOperations::findMinAndMax (samples.data(), samples.size());
-    return std::max (-range.getStart(), range.getEnd());
-}
 
 /// A meter keeps its highest peak until it is read. One that is not finite would stay in the display's smoothing.
 void raise (QP::MeterRecord& meter, float peak)
@@ -97,21 +92,15 @@ void QPAudioKernel::advanceInputGain (size_t numFrames)
         inputGainRamp.fillBuffer (gainVector.data(), (int) numFrames);
 }
 
-void QPAudioKernel::applyInputGain (std::span<float> samples)
-{
-    if (inputGainIsMoving)
-        juce::FloatVectorOperations::multiply (samples.data(), gainVector.data(), samples.size());
-    else if (const auto gain = inputGainRamp.getCurrentValue(); ! juce::exactlyEqual (gain, 1.0f))
-        juce::FloatVectorOperations::multiply (samples.data(), gain, samples.size());
-}
-
-/// Gives the input gain to every main channel in its work buffer, once its bypass has kept the untouched input.
+/// Gives the input gain to every main channel in its work buffer, in the pass that keeps the untouched input for its
+/// bypass and measures its peak.
 QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
 {
     const size_t numMain = numMainChannels;
     const bool isExternal = externalSideChain;
     const bool isListening = engine.sideChainListen;
     const auto gain = inputGainRamp.getCurrentValue();
+    const QP::InputGain inputGain { .perFrame = inputGainIsMoving ? gainVector.data() : nullptr, .steady = gain };
     size_t numProcessed = 0, numDetected = 0;
 
     const auto addToDetector = [&] (size_t source, const float* samples, float peak)
@@ -126,12 +115,15 @@ QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
     {
         const std::span samples (workBuffers[channel].data(), numFrames);
         const bool isProcessed = inputSelected[channel];
-        const auto peak = findPeak (samples);
+        auto& bypass = channelBypasses[channel];
 
         // While the detector input is heard, nothing of the main input is.
-        channelBypasses[channel].storeInput (isListening ? std::span (silence).first (numFrames) : samples);
+        if (isListening)
+            bypass.storeInput (std::span (silence).first (numFrames));
+
+        const auto kept = isListening ? std::array<std::span<float>, 2> {} : bypass.claimInput (numFrames);
+        const auto peak = QP::takeInput (samples, kept[0], kept[1], inputGain);
         raise (inputMeters[channel], isListening ? 0.0f : (isProcessed ? peak * gain : peak));
-        applyInputGain (samples);
 
         if (isProcessed)
             processedChannels[numProcessed++] = samples.data();
@@ -142,7 +134,7 @@ QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
 
     for (size_t channel = 0; isExternal && channel < numSideChainChannels; ++channel)
         if (const auto* samples = workBuffers[numMain + channel].data(); scInputSelected[channel])
-            addToDetector (channel, samples, findPeak ({ samples, numFrames }));
+            addToDetector (channel, samples, QP::peakOf ({ samples, numFrames }));
 
     const auto processed = std::span (processedChannels).first (numProcessed);
 
@@ -233,6 +225,6 @@ void QPAudioKernel::writeBack (size_t numFrames, int delayFrames)
         else
             channelBypasses[channel].playDry (samples, delayFrames);
 
-        raise (outputMeters[channel], findPeak (samples));
+        raise (outputMeters[channel], QP::peakOf (samples));
     }
 }

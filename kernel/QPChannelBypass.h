@@ -13,8 +13,11 @@ public:
     /// Silences the line. Allocates when the rate is new.
     void prepare (int sampleRate);
 
-    /// Takes a chunk of input, before it is processed. Audio thread, like the two below; none allocates.
+    /// Takes a chunk of input, before it is processed. Audio thread, like the three below; none allocates.
     void storeInput (std::span<const float> input);
+
+    /// Where the next chunk of input of this length is to be kept, for a caller that writes it itself.
+    std::array<std::span<float>, 2> claimInput (size_t numFrames) { return dryDelay.claim ((int) numFrames); }
 
     /// Replaces the chunk with the delayed input, at once.
     void playDry (std::span<float> output, int delayFrames);
