@@ -1,6 +1,7 @@
 // The engine's way through a chunk. The plain loops over frames are left to the compiler to vectorise.
 
 #include "kernel/dsp/DynamicsEngine.h"
+#include "kernel/dsp/FrameLoops.h"
 #include "kernel/dsp/Linker.h"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ void decodeMidSide (Block& first, Block& second, std::size_t numFrames)
 
 void scale (const float* input, float gain, Block& output, std::size_t numFrames)
 {
-    for (std::size_t frame = 0; frame < numFrames; ++frame)
-        output[frame] = input[frame] * gain;
+    scaleFrames (input, gain, output.data(), numFrames);
 }
 
 /// Leaves the mean of all channels in the first.
@@ -199,12 +199,7 @@ void DynamicsEngine::detect (const Slice& slice, Meter& meter)
             detectors[i].process (detectorInput, settings.detectorGain[i], envelopes[i], extent);
 
         const auto& [first, second, third] = envelopes;
-
-        for (std::size_t channel = 0; channel < extent.channels; ++channel)
-            for (std::size_t frame = 0; frame < extent.frames; ++frame)
-                levels[channel][frame] =
-                    std::max ({ third[channel][frame], second[channel][frame], first[channel][frame] });
-
+        highestOfThree (first, second, third, levels, extent);
         meter.addEnvelopes (envelopes, levels);
     }
 
@@ -252,20 +247,24 @@ void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount,
 
     for (std::size_t channel = 0; channel < numChannels; ++channel)
     {
-        const Block& gain = levels[gainCount == 1 ? 0 : channel];
-        const Block& level =
-            settings.levelEntries[channel].flag ? channelLevels[channel].advance (numFrames) : unityLevel;
-        float* const output = slice.main (channel);
-        Block wetBand, wet;
+        const MixSources sources { .band = selected[channel].data(),
+                                   .dry = dry[channel].data(),
+                                   .gain = levels[gainCount == 1 ? 0 : channel].data(),
+                                   .level = settings.levelEntries[channel].flag
+                                                ? channelLevels[channel].advance (numFrames).data()
+                                                : nullptr,
+                                   .mixes = mixes.data() };
 
-        for (std::size_t frame = 0; frame < numFrames; ++frame)
+        if constexpr (std::is_same_v<Meter, NoMeter>)
         {
-            wetBand[frame] = selected[channel][frame] * gain[frame] * level[frame];
-            wet[frame] = wetBand[frame] + dry[channel][frame] - selected[channel][frame];
-            output[frame] = blend (wet[frame], dry[channel][frame], mixes[frame]);
+            mixOutput (sources, slice.main (channel), nullptr, nullptr, numFrames);
         }
-
-        meter.addOutput (channel, wetBand, wet);
+        else
+        {
+            Block wetBand, wet;
+            mixOutput (sources, slice.main (channel), wetBand.data(), wet.data(), numFrames);
+            meter.addOutput (channel, wetBand, wet);
+        }
     }
 }
 

@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-namespace QP
+// Plain loops, which the compiler vectorises once for every instruction set; the one the machine has is chosen at run
+// time.
+// clang-format off
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "kernel/dsp/Linker.cpp"
+#include <hwy/foreach_target.h>
+#include <hwy/highway.h>
+// clang-format on
+
+HWY_BEFORE_NAMESPACE();
+namespace QP::HWY_NAMESPACE
 {
 namespace
 {
@@ -45,9 +55,8 @@ Block commonLevel (const Blocks& levels, Extent extent, float peakMode)
 
     return common;
 }
-} // namespace
 
-std::size_t linkLevels (Blocks& levels, Extent extent, float amount, float peakMode)
+std::size_t link (Blocks& levels, Extent extent, float amount, float peakMode)
 {
     if (amount <= 0.0f)
         return extent.channels;
@@ -66,4 +75,18 @@ std::size_t linkLevels (Blocks& levels, Extent extent, float amount, float peakM
 
     return extent.channels;
 }
+} // namespace
+} // namespace QP::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace QP
+{
+HWY_EXPORT (link);
+
+std::size_t linkLevels (Blocks& levels, Extent extent, float amount, float peakMode)
+{
+    return HWY_DYNAMIC_DISPATCH (link) (levels, extent, amount, peakMode);
+}
 } // namespace QP
+#endif
