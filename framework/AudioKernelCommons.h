@@ -13,7 +13,9 @@ namespace OV
 class PluginProcessorCommons;
 
 /// The base of a product's signal processing. Its block driver cuts a host block into chunks, has renderAudio() work
-/// on each in place, and writes the result out through the output gain.
+/// on each in place, and writes the result out through the output gain. Where every output is the memory of the input
+/// of the same index, as a host's buffer mostly is, renderAudio() works on that memory itself, which spares copying
+/// the chunk in and out.
 class AudioKernelCommons : public Receiver
 {
 public:
@@ -48,14 +50,17 @@ public:
     std::atomic<bool> preparePending { false }; ///< Set by a prepare, until the next block acknowledges it.
 
 protected:
-    /// Audio thread. Work buffer c holds 1 to maxChunkSize samples of input c (silence where there is none), and must
+    /// Audio thread. Work channel c holds 1 to maxChunkSize samples of input c (silence where there is none), and must
     /// hold output c on return. Takes the kernel's lock itself.
     virtual void renderAudio (int numSamples, bool bypassed, juce::MidiBuffer& midi) = 0;
+
+    /// Work channel c of the chunk being rendered; not aligned when it is the host's memory.
+    float* getWorkChannel (size_t channel) const noexcept { return workChannels[channel]; }
+    size_t getNumWorkChannels() const noexcept { return workBuffers.size(); }
 
     /// Audio thread, before the first chunk after a prepare. Must clear preparePending.
     virtual void acknowledgePrepare() = 0;
 
-    std::vector<RingBuffer> workBuffers; ///< Plain arrays, one for each input or output, whichever are more.
     int numInputChannels = 1;
     int numOutputChannels = 1;
 
@@ -65,15 +70,19 @@ protected:
     juce::AudioPlayHead::FrameRate lastFrameRate { juce::AudioPlayHead::fps24 };
 
 private:
-    void readInputs (int offset, int numSamples);
+    bool canWorkInPlace (int numSamples);
+    void readInputs (int offset, int numSamples, bool inPlace);
     void followTransport (int offset);
     bool prepareGains (int numSamples);
-    void writeOutputs (int offset, int numSamples);
+    void writeOutputs (int offset, int numSamples, bool inPlace);
 
     PluginProcessorCommons* const owner;
     bool wasPlaying = false;
     std::array<const float*, maxTotalChannels> inputChannels {};
     std::array<float*, maxTotalChannels> outputChannels {};
+    std::array<float*, maxTotalChannels> workChannels {};
+    std::array<const float*, maxTotalChannels> sortedChannels {}; ///< Scratch for the test of overlaps.
+    std::vector<RingBuffer> workBuffers; ///< Plain arrays, one for each input or output, whichever are more.
     RingBuffer gainBuffer { maxChunkSize };
 };
 } // namespace OV

@@ -113,7 +113,7 @@ QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
 
     for (size_t channel = 0; channel < numMain; ++channel)
     {
-        const std::span samples (workBuffers[channel].data(), numFrames);
+        const std::span samples (getWorkChannel (channel), numFrames);
         const bool isProcessed = inputSelected[channel];
         auto& bypass = channelBypasses[channel];
 
@@ -133,7 +133,7 @@ QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
     }
 
     for (size_t channel = 0; isExternal && channel < numSideChainChannels; ++channel)
-        if (const auto* samples = workBuffers[numMain + channel].data(); scInputSelected[channel])
+        if (const auto* samples = getWorkChannel (numMain + channel); scInputSelected[channel])
             addToDetector (channel, samples, QP::peakOf ({ samples, numFrames }));
 
     const auto processed = std::span (processedChannels).first (numProcessed);
@@ -218,7 +218,7 @@ void QPAudioKernel::writeBack (size_t numFrames, int delayFrames)
 {
     for (size_t channel = 0; channel < numMainChannels; ++channel)
     {
-        const std::span samples (workBuffers[channel].data(), numFrames);
+        const std::span samples (getWorkChannel (channel), numFrames);
 
         if (inputSelected[channel])
             channelBypasses[channel].fadeToProcessed (samples, delayFrames);

@@ -38,8 +38,8 @@ private:
         chunkSizes.push_back (numSamples);
         wasBypassed = bypassed;
 
-        for (int channel = 0; auto& buffer : workBuffers)
-            renderChannel (channel++, { buffer.data(), static_cast<size_t> (numSamples) });
+        for (size_t channel = 0; channel < getNumWorkChannels(); ++channel)
+            renderChannel ((int) channel, { getWorkChannel (channel), static_cast<size_t> (numSamples) });
     }
 
     void acknowledgePrepare() override { numPrepares += preparePending.exchange (false) ? 1 : 0; }
