@@ -178,13 +178,14 @@ struct Series
     Second& second;
 };
 
-HWY_FLATTEN void filterBand (const Filter& highPass,
-                             States& highPassStates,
-                             const Filter& lowPass,
-                             States& lowPassStates,
-                             const Blocks& input,
-                             Blocks& output,
-                             Extent extent)
+template <typename Input>
+HWY_INLINE void filterAny (const Filter& highPass,
+                           States& highPassStates,
+                           const Filter& lowPass,
+                           States& lowPassStates,
+                           const Input& input,
+                           Blocks& output,
+                           Extent extent)
 {
     const auto filterGroup = [&] (const auto& group) HWY_ATTR
     {
@@ -204,6 +205,28 @@ HWY_FLATTEN void filterBand (const Filter& highPass,
 
     forEachLaneGroup (extent.channels, filterGroup);
 }
+
+HWY_FLATTEN void filterBand (const Filter& highPass,
+                             States& highPassStates,
+                             const Filter& lowPass,
+                             States& lowPassStates,
+                             const Blocks& input,
+                             Blocks& output,
+                             Extent extent)
+{
+    filterAny (highPass, highPassStates, lowPass, lowPassStates, input, output, extent);
+}
+
+HWY_FLATTEN void filterBandInPlace (const Filter& highPass,
+                                    States& highPassStates,
+                                    const Filter& lowPass,
+                                    States& lowPassStates,
+                                    const ChannelStarts& input,
+                                    Blocks& output,
+                                    Extent extent)
+{
+    filterAny (highPass, highPassStates, lowPass, lowPassStates, input, output, extent);
+}
 } // namespace
 } // namespace QP::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
@@ -212,6 +235,7 @@ HWY_AFTER_NAMESPACE();
 namespace QP
 {
 HWY_EXPORT (filterBand);
+HWY_EXPORT (filterBandInPlace);
 
 BandFilter::BandFilter (const Filter& highPassDesign, const Filter& lowPassDesign)
     : highPass (highPassDesign), lowPass (lowPassDesign)
@@ -227,6 +251,11 @@ void BandFilter::clear()
 void BandFilter::process (const Blocks& input, Blocks& output, Extent extent)
 {
     HWY_DYNAMIC_DISPATCH (filterBand) (highPass, highPassStates, lowPass, lowPassStates, input, output, extent);
+}
+
+void BandFilter::process (const ChannelStarts& input, Blocks& output, Extent extent)
+{
+    HWY_DYNAMIC_DISPATCH (filterBandInPlace) (highPass, highPassStates, lowPass, lowPassStates, input, output, extent);
 }
 } // namespace QP
 #endif

@@ -19,6 +19,9 @@ public:
     /// `input` may be `output`. A state that ends up NaN or infinite is cleared.
     void process (const Blocks& input, Blocks& output, Extent extent);
 
+    /// The same, from frames where they lie; a vector may read up to 3 frames past them.
+    void process (const ChannelStarts& input, Blocks& output, Extent extent);
+
 private:
     const Filter& highPass;
     const Filter& lowPass;

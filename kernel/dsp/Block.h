@@ -27,6 +27,12 @@ struct alignas (64) PerChannel : std::array<Value, maxChannels>
 {
 };
 
+/// Where each channel's frames of a slice begin, for stages that read them where they lie. An entry past the channels
+/// in use must still point at a readable block, as it does for a `Blocks`.
+struct ChannelStarts : std::array<const float*, maxChannels>
+{
+};
+
 /// The part of a `Blocks` that is in use.
 struct Extent
 {

@@ -72,8 +72,8 @@ float findPeak (const float* samples, std::size_t numSamples)
 
 /// Copies samples [from, to) to `kept` at the same offset, scales them and adds them to `peak`.
 template <bool perFrame, bool scaled>
-HWY_INLINE void keepAndScale (float* samples, std::size_t from, std::size_t to, float* kept, const float* gains,
-                              float steady, Peak& peak)
+HWY_INLINE void keepAndScale (
+    float* samples, std::size_t from, std::size_t to, float* kept, const float* gains, float steady, Peak& peak)
 {
     const std::size_t lanes = hn::Lanes (d);
     const V steadyGain = hn::Set (d, steady);
@@ -115,8 +115,13 @@ HWY_INLINE void keepAndScale (float* samples, std::size_t from, std::size_t to, 
 }
 
 template <bool perFrame, bool scaled>
-float keepInput (float* samples, std::size_t numSamples, float* keptFirst, std::size_t numFirst, float* keptSecond,
-                 const float* gains, float steady)
+float keepInput (float* samples,
+                 std::size_t numSamples,
+                 float* keptFirst,
+                 std::size_t numFirst,
+                 float* keptSecond,
+                 const float* gains,
+                 float steady)
 {
     Peak peak;
     keepAndScale<perFrame, scaled> (samples, 0, numFirst, keptFirst, gains, steady, peak);
@@ -124,8 +129,13 @@ float keepInput (float* samples, std::size_t numSamples, float* keptFirst, std::
     return peak.result();
 }
 
-float takeInput (float* samples, std::size_t numSamples, float* keptFirst, std::size_t numFirst, float* keptSecond,
-                 const float* gains, float steady)
+float takeInput (float* samples,
+                 std::size_t numSamples,
+                 float* keptFirst,
+                 std::size_t numFirst,
+                 float* keptSecond,
+                 const float* gains,
+                 float steady)
 {
     if (gains != nullptr)
         return keepInput<true, true> (samples, numSamples, keptFirst, numFirst, keptSecond, gains, steady);

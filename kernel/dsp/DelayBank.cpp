@@ -1,6 +1,7 @@
 #include "kernel/dsp/DelayBank.h"
 
 #include <algorithm>
+#include <juce_core/juce_core.h>
 #include <span>
 
 namespace QP
@@ -8,15 +9,15 @@ namespace QP
 void DelayBank::allocate (std::size_t numChannels, std::size_t newMaxDelay)
 {
     // Whole blocks, so that a host's usual block sizes write whole blocks without wrapping.
-    const std::size_t length = (newMaxDelay / blockFrames + 2) * blockFrames;
+    length = (newMaxDelay / blockFrames + 2) * blockFrames;
 
     maxDelay = newMaxDelay;
     channelsInUse = std::min (channelsInUse, numChannels);
     lines.resize (numChannels);
 
     for (auto& line : lines)
-        if (line.samples.size() != length)
-            line = { std::vector<float> (length) };
+        if (line.samples.size() != length + mirrored)
+            line = { std::vector<float> (length + mirrored) };
 }
 
 void DelayBank::clear()
@@ -54,31 +55,83 @@ void DelayBank::removeChannel (std::size_t position)
     setChannelsInUse (channelsInUse - 1);
 }
 
+void DelayBank::record (Line& line, const float* input, std::size_t numFrames) const
+{
+    auto* const samples = line.samples.data();
+    const auto beforeWrap = std::min (numFrames, length - line.writePosition);
+    std::copy_n (input, beforeWrap, samples + line.writePosition);
+    std::copy_n (input + beforeWrap, numFrames - beforeWrap, samples);
+
+    keepMirror (line, line.writePosition, line.writePosition + beforeWrap);
+    keepMirror (line, 0, numFrames - beforeWrap);
+}
+
+void DelayBank::keepMirror (Line& line, std::size_t from, std::size_t to) const
+{
+    auto* const samples = line.samples.data();
+
+    if (from < mirrored)
+        std::copy (samples + from, samples + std::min (to, mirrored), samples + length + from);
+}
+
+const float* DelayBank::findDelayed (const Line& line, [[maybe_unused]] std::size_t numFrames, std::size_t delay) const
+{
+    if (std::min (delay, maxDelay) > line.recorded)
+        return nullptr;
+
+    const auto position = line.writePosition + length - std::min (delay, maxDelay);
+    const auto readPosition = position < length ? position : position - length;
+    jassert (readPosition + numFrames <= length + mirrored);
+    return line.samples.data() + readPosition;
+}
+
+void DelayBank::finish (Line& line, std::size_t numFrames) const
+{
+    const auto position = line.writePosition + numFrames;
+    line.writePosition = position < length ? position : position - length;
+    line.recorded = std::min (line.recorded + numFrames, length);
+}
+
 void DelayBank::process (
     std::size_t channel, const float* input, float* output, std::size_t numFrames, std::size_t delay)
 {
-    auto& [samples, writePosition, recorded] = lines[channel];
-    const std::size_t length = samples.size();
-    const auto wrapped = [length] (std::size_t position) { return position < length ? position : position - length; };
+    auto& line = lines[channel];
+    record (line, input, numFrames);
 
-    const auto beforeWrap = std::min (numFrames, length - writePosition);
-    std::copy_n (input, beforeWrap, samples.data() + writePosition);
-    std::copy_n (input + beforeWrap, numFrames - beforeWrap, samples.data());
-
-    delay = std::min (delay, maxDelay);
-
-    if (delay > 0 || input != output)
+    if (std::min (delay, maxDelay) > 0 || input != output)
     {
-        const auto readPosition = wrapped (writePosition + length - delay);
-        const auto readBeforeWrap = std::min (numFrames, length - readPosition);
-        std::copy_n (samples.data() + readPosition, readBeforeWrap, output);
-        std::copy_n (samples.data(), numFrames - readBeforeWrap, output + readBeforeWrap);
-
-        if (delay > recorded)
-            std::fill_n (output, std::min (numFrames, delay - recorded), 0.0f);
+        if (const auto* delayed = findDelayed (line, numFrames, delay); delayed != nullptr)
+            std::copy_n (delayed, numFrames, output);
+        else
+            readFromSilence (line, numFrames, delay, output);
     }
 
-    writePosition = wrapped (writePosition + numFrames);
-    recorded = std::min (recorded + numFrames, length);
+    finish (line, numFrames);
+}
+
+const float* DelayBank::delayInPlace (
+    std::size_t channel, const float* input, std::size_t numFrames, std::size_t delay, float* scratch)
+{
+    auto& line = lines[channel];
+    record (line, input, numFrames);
+    const auto* delayed = findDelayed (line, numFrames, delay);
+
+    if (delayed == nullptr)
+    {
+        readFromSilence (line, numFrames, delay, scratch);
+        delayed = scratch;
+    }
+
+    finish (line, numFrames);
+    return delayed;
+}
+
+void DelayBank::readFromSilence (const Line& line, std::size_t numFrames, std::size_t delay, float* output) const
+{
+    delay = std::min (delay, maxDelay);
+    const auto position = line.writePosition + length - delay;
+    const auto readPosition = position < length ? position : position - length;
+    std::copy_n (line.samples.data() + readPosition, numFrames, output);
+    std::fill_n (output, std::min (numFrames, delay - line.recorded), 0.0f);
 }
 } // namespace QP

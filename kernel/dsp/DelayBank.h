@@ -11,6 +11,9 @@ namespace QP
 class DelayBank
 {
 public:
+    /// How far a vector loop may read past the frames that `delayInPlace` hands out.
+    static constexpr std::size_t readSlack = 16;
+
     /// Makes room, keeping the lines that already have the right length.
     void allocate (std::size_t numChannels, std::size_t newMaxDelay);
 
@@ -26,9 +29,15 @@ public:
     /// Delays at most `blockFrames` frames; `input` may be `output`.
     void process (std::size_t channel, const float* input, float* output, std::size_t numFrames, std::size_t delay);
 
+    /// Records at most `blockFrames` frames and returns where the same number, delayed, can be read until the next
+    /// call: in the line itself, which costs no copy, or in `scratch` when some are from before the line was cleared.
+    const float*
+    delayInPlace (std::size_t channel, const float* input, std::size_t numFrames, std::size_t delay, float* scratch);
+
 private:
     struct Line
     {
+        /// `length` samples, then a copy of the first `mirrored`, so that a run of frames never wraps.
         std::vector<float> samples;
         std::size_t writePosition = 0;
 
@@ -36,7 +45,19 @@ private:
         std::size_t recorded = 0;
     };
 
+    static constexpr std::size_t mirrored = blockFrames + readSlack;
+
+    void record (Line& line, const float* input, std::size_t numFrames) const;
+    void keepMirror (Line& line, std::size_t from, std::size_t to) const;
+
+    /// Where the frames delayed by `delay` begin, once `numFrames` have been recorded; null when some of them predate
+    /// the line's recording.
+    const float* findDelayed (const Line& line, std::size_t numFrames, std::size_t delay) const;
+    void readFromSilence (const Line& line, std::size_t numFrames, std::size_t delay, float* output) const;
+    void finish (Line& line, std::size_t numFrames) const;
+
     std::vector<Line> lines;
+    std::size_t length = 0;
     std::size_t maxDelay = 0;
     std::size_t channelsInUse = 0;
 };

@@ -131,7 +131,8 @@ private:
     Blocks detectorInput {};
     std::array<Blocks, numDetectors> envelopes {}; ///< Three detectors only.
     Blocks levels {};                              ///< Detector levels, which become gains in place.
-    Blocks dry {};                                 ///< The delayed main input.
+    Blocks dry {};                                 ///< The delayed main input, where it is not read in its line.
+    ChannelStarts delayed {};                      ///< Where the delayed main input of a slice lies.
     Blocks band {};                                ///< What the main filters leave of it.
 };
 } // namespace QP

@@ -238,17 +238,25 @@ template <typename Meter>
 void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter)
 {
     const auto [numChannels, numFrames] = slice.mainExtent();
+    const auto delay = static_cast<std::size_t> (std::max (0, settings.delayFrames));
 
+    // The delayed input is read where the line holds it; the lanes of a last vector past the channels read scratch.
     for (std::size_t channel = 0; channel < numChannels; ++channel)
-        delayMain (channel, slice.main (channel), dry[channel].data(), numFrames);
+        delayed[channel] =
+            mainDelay.delayInPlace (channel, slice.main (channel), numFrames, delay, dry[channel].data());
 
-    const Blocks& selected = selectBand (slice);
+    for (std::size_t channel = numChannels; channel < std::min (numChannels + 16, delayed.size()); ++channel)
+        delayed[channel] = dry[channel].data();
+
+    if (settings.filt)
+        mainFilter.process (delayed, band, slice.mainExtent());
+
     const Block& mixes = mix.getValues();
 
     for (std::size_t channel = 0; channel < numChannels; ++channel)
     {
-        const MixSources sources { .band = selected[channel].data(),
-                                   .dry = dry[channel].data(),
+        const MixSources sources { .band = settings.filt ? band[channel].data() : delayed[channel],
+                                   .dry = delayed[channel],
                                    .gain = levels[gainCount == 1 ? 0 : channel].data(),
                                    .level = settings.levelEntries[channel].flag
                                                 ? channelLevels[channel].advance (numFrames).data()

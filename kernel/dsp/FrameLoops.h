@@ -17,11 +17,11 @@ void highestOfThree (const Blocks& first, const Blocks& second, const Blocks& th
 /// What makes one main channel's output.
 struct MixSources
 {
-    const float* band;   ///< What the main filters leave of the delayed input.
-    const float* dry;    ///< The delayed input.
-    const float* gain;   ///< Linear.
-    const float* level;  ///< The channel's own level; null for unity.
-    const float* mixes;  ///< The dry/wet mix, 0 to 1.
+    const float* band;  ///< What the main filters leave of the delayed input.
+    const float* dry;   ///< The delayed input.
+    const float* gain;  ///< Linear.
+    const float* level; ///< The channel's own level; null for unity.
+    const float* mixes; ///< The dry/wet mix, 0 to 1.
 };
 
 /// wetBand = band x gain x level, wet = wetBand + the rest of dry, and output = wet blended with dry by the mix.

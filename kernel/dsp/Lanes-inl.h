@@ -49,24 +49,23 @@ public:
         hn::Store (hn::IfThenElse (hn::FirstN (CountTag {}, used), value, load (state)), CountTag {}, &state[first]);
     }
 
-    /// Passes frame after frame through `step`. `input` may be `output`.
-    template <typename Step>
-    HWY_INLINE void run (const Blocks& input, Blocks& output, std::size_t numFrames, Step& step) const
+    /// Passes frame after frame through `step`. `input` may be `output`, or channel pointers (`ChannelStarts`).
+    template <typename Input, typename Step>
+    HWY_INLINE void run (const Input& input, Blocks& output, std::size_t numFrames, Step& step) const
     {
-        const Block* const in = &input[first];
         Block* const out = &output[first];
 
         if constexpr (width == 1)
         {
             for (std::size_t frame = 0; frame < numFrames; ++frame)
-                hn::Store (step (hn::Load (d, in->data() + frame)), d, out->data() + frame);
+                hn::Store (step (loadFour (d, input, first, frame)), d, out->data() + frame);
         }
         else
         {
             for (std::size_t frame = 0; frame < numFrames; frame += 4)
             {
-                auto v0 = loadRow (d, in, frame), v1 = loadRow (d, in + 1, frame);
-                auto v2 = loadRow (d, in + 2, frame), v3 = loadRow (d, in + 3, frame);
+                auto v0 = loadRow (d, input, first, frame), v1 = loadRow (d, input, first + 1, frame);
+                auto v2 = loadRow (d, input, first + 2, frame), v3 = loadRow (d, input, first + 3, frame);
                 transpose (v0, v1, v2, v3);
 
                 v0 = step (v0);
@@ -88,15 +87,29 @@ public:
     }
 
 private:
-    /// A row holds four frames of every fourth channel.
+    /// As many frames as a vector of `Tag` has lanes, from one channel.
     template <typename Tag>
-    static HWY_INLINE hn::Vec<Tag> loadRow (Tag tag, const Block* channel, std::size_t frame)
+    static HWY_INLINE hn::Vec<Tag> loadFour (Tag tag, const Blocks& input, std::size_t channel, std::size_t frame)
+    {
+        return hn::Load (tag, input[channel].data() + frame);
+    }
+
+    template <typename Tag>
+    static HWY_INLINE hn::Vec<Tag>
+    loadFour (Tag tag, const ChannelStarts& input, std::size_t channel, std::size_t frame)
+    {
+        return hn::LoadU (tag, input[channel] + frame);
+    }
+
+    /// A row holds four frames of every fourth channel.
+    template <typename Tag, typename Input>
+    static HWY_INLINE hn::Vec<Tag> loadRow (Tag tag, const Input& input, std::size_t channel, std::size_t frame)
     {
         if constexpr (constexpr auto lanes = hn::MaxLanes (Tag {}); lanes == 4)
-            return hn::Load (tag, channel->data() + frame);
+            return loadFour (tag, input, channel, frame);
         else
-            return Combine (tag, loadRow (hn::Half<Tag> {}, channel + lanes / 2, frame),
-                            loadRow (hn::Half<Tag> {}, channel, frame));
+            return Combine (tag, loadRow (hn::Half<Tag> {}, input, channel + lanes / 2, frame),
+                            loadRow (hn::Half<Tag> {}, input, channel, frame));
     }
 
     template <typename Tag>
