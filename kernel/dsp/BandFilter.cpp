@@ -206,6 +206,45 @@ HWY_INLINE void filterAny (const Filter& highPass,
     forEachLaneGroup (extent.channels, filterGroup);
 }
 
+/// Two bands of at most four channels each, in one loop.
+HWY_FLATTEN void filterTwoBands (const BandFilterParts& bandA,
+                                 const Blocks& inputA,
+                                 Blocks& outputA,
+                                 std::size_t channelsA,
+                                 const BandFilterParts& bandB,
+                                 const ChannelStarts& inputB,
+                                 Blocks& outputB,
+                                 std::size_t channelsB,
+                                 std::size_t numFrames)
+{
+    const NarrowGroup groupA (0, channelsA), groupB (0, channelsB);
+
+    const auto withA = [&]<typename HighA, typename LowA> (HighA& highA, LowA& lowA) HWY_ATTR
+    {
+        const auto withHighB = [&]<typename HighB> (HighB& highB) HWY_ATTR
+        {
+            const auto withLowB = [&]<typename LowB> (LowB& lowB) HWY_ATTR
+            {
+                Series<HighA, LowA> bothA { highA, lowA };
+                Series<HighB, LowB> bothB { highB, lowB };
+                NarrowGroup::runTogether (groupA, inputA, outputA, bothA, groupB, inputB, outputB, bothB, numFrames);
+            };
+
+            withForm<Pass::low> (groupB, bandB.lowPass, bandB.lowPassStates, withLowB);
+        };
+
+        withForm<Pass::high> (groupB, bandB.highPass, bandB.highPassStates, withHighB);
+    };
+
+    const auto withHighA = [&]<typename HighA> (HighA& highA) HWY_ATTR
+    {
+        const auto withLowA = [&]<typename LowA> (LowA& lowA) HWY_ATTR { withA (highA, lowA); };
+        withForm<Pass::low> (groupA, bandA.lowPass, bandA.lowPassStates, withLowA);
+    };
+
+    withForm<Pass::high> (groupA, bandA.highPass, bandA.highPassStates, withHighA);
+}
+
 HWY_FLATTEN void filterBand (const Filter& highPass,
                              States& highPassStates,
                              const Filter& lowPass,
@@ -236,6 +275,7 @@ namespace QP
 {
 HWY_EXPORT (filterBand);
 HWY_EXPORT (filterBandInPlace);
+HWY_EXPORT (filterTwoBands);
 
 BandFilter::BandFilter (const Filter& highPassDesign, const Filter& lowPassDesign)
     : highPass (highPassDesign), lowPass (lowPassDesign)
@@ -251,6 +291,23 @@ void BandFilter::clear()
 void BandFilter::process (const Blocks& input, Blocks& output, Extent extent)
 {
     HWY_DYNAMIC_DISPATCH (filterBand) (highPass, highPassStates, lowPass, lowPassStates, input, output, extent);
+}
+
+bool BandFilter::canRunTogether (Extent first, Extent second)
+{
+    return first.channels > 0 && second.channels > 0 && first.channels <= maxTogether && second.channels <= maxTogether
+           && first.frames == second.frames;
+}
+
+void BandFilter::processTogether (Run first, RunFromStarts second)
+{
+    const auto parts = [] (BandFilter& band) -> BandFilterParts {
+        return { band.highPass, band.highPassStates, band.lowPass, band.lowPassStates };
+    };
+
+    HWY_DYNAMIC_DISPATCH (filterTwoBands)
+    (parts (first.filter), first.input, first.output, first.extent.channels, parts (second.filter), second.input,
+     second.output, second.extent.channels, first.extent.frames);
 }
 
 void BandFilter::process (const ChannelStarts& input, Blocks& output, Extent extent)

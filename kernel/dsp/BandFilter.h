@@ -22,9 +22,39 @@ public:
     /// The same, from frames where they lie; a vector may read up to 3 frames past them.
     void process (const ChannelStarts& input, Blocks& output, Extent extent);
 
+    /// One filter's share of `processTogether`.
+    template <typename Input>
+    struct Part
+    {
+        BandFilter& filter;
+        const Input& input;
+        Blocks& output;
+        Extent extent;
+    };
+
+    using Run = Part<Blocks>;
+    using RunFromStarts = Part<ChannelStarts>;
+
+    /// Channels of each of the two that `processTogether` takes.
+    static constexpr std::size_t maxTogether = 4;
+    static bool canRunTogether (Extent first, Extent second);
+
+    /// Runs two filters over the same frames in one loop, so that their feedback overlaps, as for a stereo signal
+    /// and its side chain. Gives what two `process` calls give.
+    static void processTogether (Run first, RunFromStarts second);
+
 private:
     const Filter& highPass;
     const Filter& lowPass;
     States highPassStates {}, lowPassStates {};
+};
+
+/// One band's filters and states, as the vector code behind `BandFilter::processTogether` takes them.
+struct BandFilterParts
+{
+    const Filter& highPass;
+    BandFilter::States& highPassStates;
+    const Filter& lowPass;
+    BandFilter::States& lowPassStates;
 };
 } // namespace QP

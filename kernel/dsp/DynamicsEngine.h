@@ -99,7 +99,7 @@ private:
     std::size_t computeGains (const Slice& slice, Meter& meter);
 
     template <typename Meter>
-    void applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter);
+    void applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter, bool isFiltered);
     template <typename Meter>
     void applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter);
     template <typename Meter>
@@ -111,7 +111,11 @@ private:
     /// Takes up the settings; false if there is nothing to process.
     bool beginChunk (const Chunk& chunk);
 
-    void gatherDetectorInput (const Slice& slice, float gain);
+    /// Leaves the side-chain filters to the caller unless `filter` is set.
+    void gatherDetectorInput (const Slice& slice, float gain, bool filter);
+
+    /// Records the main input and finds its delayed frames in `delayed`.
+    void delayMainInPlace (const Slice& slice);
     void delayMain (std::size_t channel, const float* input, float* output, std::size_t numFrames);
     const Blocks& selectBand (const Slice& slice);
 

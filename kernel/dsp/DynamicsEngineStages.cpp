@@ -113,7 +113,19 @@ void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
         gainComputer.advance (slice.frames);
         mix.advance (slice.frames);
 
-        gatherDetectorInput (slice, detectorCount == 1 ? settings.detectorGain[0] : 1.0f);
+        // A few channels' two bands are filtered in one go, since each filter alone mostly waits on its feedback.
+        const bool filtersTogether = ! listening && ! midSide && settings.filt && settings.filterssc
+                                     && BandFilter::canRunTogether (slice.detectorExtent(), slice.mainExtent());
+
+        gatherDetectorInput (slice, detectorCount == 1 ? settings.detectorGain[0] : 1.0f, ! filtersTogether);
+
+        if (filtersTogether)
+        {
+            delayMainInPlace (slice);
+            BandFilter::processTogether ({ sideChainFilter, detectorInput, detectorInput, slice.detectorExtent() },
+                                         { mainFilter, delayed, band, slice.mainExtent() });
+        }
+
         meter.addDetectorInput (detectorInput);
 
         if (detectsWhileListening || ! listening)
@@ -124,7 +136,7 @@ void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
         else if (midSide)
             applyMidSide (slice, computeGains (slice, meter), meter);
         else
-            applyPerChannel (slice, computeGains (slice, meter), meter);
+            applyPerChannel (slice, computeGains (slice, meter), meter, filtersTogether);
     }
 
     meter.finish();
@@ -163,7 +175,7 @@ bool DynamicsEngine::beginChunk (const Chunk& chunk)
     return true;
 }
 
-void DynamicsEngine::gatherDetectorInput (const Slice& slice, float gain)
+void DynamicsEngine::gatherDetectorInput (const Slice& slice, float gain, bool filter)
 {
     const auto extent = slice.detectorExtent();
 
@@ -180,7 +192,7 @@ void DynamicsEngine::gatherDetectorInput (const Slice& slice, float gain)
         for (auto& block : std::span (detectorInput).first (extent.channels))
             scale (block.data(), gain, block, slice.frames);
 
-    if (settings.filterssc)
+    if (settings.filterssc && filter)
         sideChainFilter.process (detectorInput, detectorInput, extent);
 }
 
@@ -234,8 +246,7 @@ const Blocks& DynamicsEngine::selectBand (const Slice& slice)
     return band;
 }
 
-template <typename Meter>
-void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter)
+void DynamicsEngine::delayMainInPlace (const Slice& slice)
 {
     const auto [numChannels, numFrames] = slice.mainExtent();
     const auto delay = static_cast<std::size_t> (std::max (0, settings.delayFrames));
@@ -247,9 +258,20 @@ void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount,
 
     for (std::size_t channel = numChannels; channel < std::min (numChannels + 16, delayed.size()); ++channel)
         delayed[channel] = dry[channel].data();
+}
 
-    if (settings.filt)
-        mainFilter.process (delayed, band, slice.mainExtent());
+template <typename Meter>
+void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter, bool isFiltered)
+{
+    const auto [numChannels, numFrames] = slice.mainExtent();
+
+    if (! isFiltered)
+    {
+        delayMainInPlace (slice);
+
+        if (settings.filt)
+            mainFilter.process (delayed, band, slice.mainExtent());
+    }
 
     const Block& mixes = mix.getValues();
 

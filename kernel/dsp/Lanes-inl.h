@@ -86,6 +86,73 @@ public:
         }
     }
 
+    /// Runs two groups frame by frame in one loop, each through its own step, so that their feedback overlaps. Gives
+    /// the same as running one after the other.
+    template <typename InputA, typename StepA, typename InputB, typename StepB>
+    static HWY_INLINE void runTogether (const LaneGroup& a,
+                                        const InputA& inputA,
+                                        Blocks& outputA,
+                                        StepA& stepA,
+                                        const LaneGroup& b,
+                                        const InputB& inputB,
+                                        Blocks& outputB,
+                                        StepB& stepB,
+                                        std::size_t numFrames)
+    {
+        if constexpr (width == 1)
+        {
+            a.run (inputA, outputA, numFrames, stepA);
+            b.run (inputB, outputB, numFrames, stepB);
+        }
+        else
+        {
+            Block* const outA = &outputA[a.first];
+            Block* const outB = &outputB[b.first];
+
+            for (std::size_t frame = 0; frame < numFrames; frame += 4)
+            {
+                auto a0 = loadRow (d, inputA, a.first, frame), a1 = loadRow (d, inputA, a.first + 1, frame);
+                auto a2 = loadRow (d, inputA, a.first + 2, frame), a3 = loadRow (d, inputA, a.first + 3, frame);
+                auto b0 = loadRow (d, inputB, b.first, frame), b1 = loadRow (d, inputB, b.first + 1, frame);
+                auto b2 = loadRow (d, inputB, b.first + 2, frame), b3 = loadRow (d, inputB, b.first + 3, frame);
+                transpose (a0, a1, a2, a3);
+                transpose (b0, b1, b2, b3);
+
+                a0 = stepA (a0);
+                b0 = stepB (b0);
+
+                if (frame + 1 < numFrames)
+                {
+                    a1 = stepA (a1);
+                    b1 = stepB (b1);
+                }
+
+                if (frame + 2 < numFrames)
+                {
+                    a2 = stepA (a2);
+                    b2 = stepB (b2);
+                }
+
+                if (frame + 3 < numFrames)
+                {
+                    a3 = stepA (a3);
+                    b3 = stepB (b3);
+                }
+
+                transpose (a0, a1, a2, a3);
+                transpose (b0, b1, b2, b3);
+                storeRow (d, a0, outA, frame);
+                storeRow (d, a1, outA + 1, frame);
+                storeRow (d, a2, outA + 2, frame);
+                storeRow (d, a3, outA + 3, frame);
+                storeRow (d, b0, outB, frame);
+                storeRow (d, b1, outB + 1, frame);
+                storeRow (d, b2, outB + 2, frame);
+                storeRow (d, b3, outB + 3, frame);
+            }
+        }
+    }
+
 private:
     /// As many frames as a vector of `Tag` has lanes, from one channel.
     template <typename Tag>
@@ -140,6 +207,9 @@ private:
 
     std::size_t first, used;
 };
+
+/// The group of up to four channels that `runTogether` takes.
+using NarrowGroup = LaneGroup<hn::CappedTag<float, 4>>;
 
 /// Calls `process` with each group. Up to four last channels, stereo above all, take the narrowest vector.
 template <typename Process>
