@@ -127,6 +127,54 @@ TEST (BlockDriver, RendersInChunksWithSilenceWhereThereIsNoInput)
     EXPECT_EQ (processor.getKernel().chunkSizes, (std::vector { 4096, 4096, 1808 }));
 }
 
+// The kernel works in the host's memory where it can; where channels share memory it must not read what it has just
+// written. Each case renders "add the channel's number plus one" over a block of four channels laid out by `order`.
+TEST (BlockDriver, RendersEachChannelOnceWhereverTheHostsChannelsLie)
+{
+    struct Case
+    {
+        const char* name;
+        std::array<int, 4> order;      ///< Which of four rows of memory holds each channel.
+        std::array<float, 4> expected; ///< Each row's output, from inputs of 10, 20, 30 and 40.
+    };
+
+    const Case cases[] {
+        { "in order", { 0, 1, 2, 3 }, { 11.0f, 22.0f, 33.0f, 44.0f } },
+        { "reversed", { 3, 2, 1, 0 }, { 14.0f, 23.0f, 32.0f, 41.0f } },
+        // Both channels read 20 and the second one's output stays, as with copies in and out.
+        { "one row twice", { 0, 1, 1, 3 }, { 11.0f, 23.0f, 0.0f, 44.0f } },
+    };
+
+    for (const auto& [name, order, expected] : cases)
+    {
+        Processor processor (Layout::discreteChannels (4), Layout::discreteChannels (4));
+        processor.prepare (48000);
+        processor.getKernel().renderChannel = [] (int channel, std::span<float> samples)
+        {
+            for (auto& sample : samples)
+                sample += static_cast<float> (channel + 1);
+        };
+
+        juce::AudioBuffer<float> rows (4, 64);
+        rows.clear();
+        std::array<float*, 4> channels {};
+
+        for (int channel = 0; channel < 4; ++channel)
+        {
+            const auto row = order[static_cast<size_t> (channel)];
+            channels[static_cast<size_t> (channel)] = rows.getWritePointer (row);
+            juce::FloatVectorOperations::fill (rows.getWritePointer (row), 10.0f * static_cast<float> (row + 1), 64);
+        }
+
+        juce::AudioBuffer<float> block (channels.data(), 4, 64);
+        juce::MidiBuffer midi;
+        processor.processBlock (block, midi);
+
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ (rows.getSample (row, 63), expected[static_cast<size_t> (row)]) << name << ", row " << row;
+    }
+}
+
 TEST (BlockDriver, FlushesDenormals)
 {
     Processor processor;

@@ -382,31 +382,46 @@ TEST (KernelLatencyThreads, AChangeThatAChunkFindsReachesTheHostFromTheMessageTh
     EXPECT_EQ (host.heardOffTheMessageThread, 0);
 }
 
+// Stereo takes the way of a few channels, with both bands filtered in one loop; 5.1 with three detectors the other.
 TEST (KernelSound, NeitherBlockSizeNorMeteringChangesASample)
 {
-    const auto render = [] (int blockSize, bool metered)
+    for (const auto& layout : { Layout::create5point1(), Layout::stereo() })
     {
-        ProcessorRig rig ({ .layout = Layout::create5point1(), .sampleRate = 44100 });
-        rig.kernel.setTopology (QPAudioKernel::threeDetectors, 1);
-        rig.kernel.detectorTimes[1].lookAheadTime = 3;
-        rig.selectInput (4, false);
-        rig.set (ingain, 3);
-        rig.set (LFEMK, -3);
+        SCOPED_TRACE (layout.getDescription());
 
-        if (metered)
-            rig.pretendEditorIsOpen();
+        const auto render = [&layout] (int blockSize, bool metered)
+        {
+            ProcessorRig rig ({ .layout = layout, .sampleRate = 44100 });
 
-        return rig.play (noise(), 12000, blockSize);
-    };
+            if (layout.size() > 2)
+            {
+                rig.kernel.setTopology (QPAudioKernel::threeDetectors, 1);
+                rig.kernel.detectorTimes[1].lookAheadTime = 3;
+                rig.selectInput (4, false);
+                rig.set (LFEMK, -3);
+            }
+            else
+            {
+                rig.kernel.detectorTimes[0].lookAheadTime = 5;
+            }
 
-    const auto reference = render (512, false);
-    EXPECT_GT (reference.getMagnitude (0, 11000, 1000), 0.1f);
-    EXPECT_LT (reference.getMagnitude (0, 11000, 1000), 1.0f);
+            rig.set (ingain, 3);
 
-    for (const auto blockSize : { 1, 61, 10000 })
-        EXPECT_TRUE (render (blockSize, false) == reference) << blockSize;
+            if (metered)
+                rig.pretendEditorIsOpen();
 
-    EXPECT_TRUE (render (512, true) == reference);
+            return rig.play (noise(), 12000, blockSize);
+        };
+
+        const auto reference = render (512, false);
+        EXPECT_GT (reference.getMagnitude (0, 11000, 1000), 0.1f);
+        EXPECT_LT (reference.getMagnitude (0, 11000, 1000), 1.0f);
+
+        for (const auto blockSize : { 1, 61, 10000 })
+            EXPECT_TRUE (render (blockSize, false) == reference) << blockSize;
+
+        EXPECT_TRUE (render (512, true) == reference);
+    }
 }
 
 TEST (KernelSound, RecoversFromASampleThatIsNotFinite)
