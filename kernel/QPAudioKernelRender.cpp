@@ -122,7 +122,7 @@ QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
             bypass.storeInput (std::span (silence).first (numFrames));
 
         const auto kept = isListening ? std::array<std::span<float>, 2> {} : bypass.claimInput (numFrames);
-        const auto peak = QP::takeInput (samples, kept[0], kept[1], inputGain);
+        const auto peak = QP::takeInput (samples, kept, inputGain);
         raise (inputMeters[channel], isListening ? 0.0f : (isProcessed ? peak * gain : peak));
 
         if (isProcessed)

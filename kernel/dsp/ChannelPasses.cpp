@@ -160,14 +160,14 @@ float peakOf (std::span<const float> samples)
     return HWY_DYNAMIC_DISPATCH (findPeak) (samples.data(), samples.size());
 }
 
-float takeInput (std::span<float> samples, std::span<float> keptFirst, std::span<float> keptSecond, InputGain gain)
+float takeInput (std::span<float> samples, const std::array<std::span<float>, 2>& kept, const InputGain& gain)
 {
-    const auto isKept = keptFirst.size() + keptSecond.size() == samples.size();
-    const auto numFirst = isKept ? keptFirst.size() : samples.size();
+    const auto& [first, second] = kept;
+    const auto isKept = first.size() + second.size() == samples.size();
+    const auto numFirst = isKept ? first.size() : samples.size();
 
-    return HWY_DYNAMIC_DISPATCH (takeInput) (samples.data(), samples.size(), isKept ? keptFirst.data() : nullptr,
-                                             numFirst, isKept ? keptSecond.data() : nullptr, gain.perFrame,
-                                             gain.steady);
+    return HWY_DYNAMIC_DISPATCH (takeInput) (samples.data(), samples.size(), isKept ? first.data() : nullptr, numFirst,
+                                             isKept ? second.data() : nullptr, gain.perFrame, gain.steady);
 }
 } // namespace QP
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 namespace QP
@@ -19,5 +20,5 @@ struct InputGain
 
 /// Copies the samples to `kept` (the two parts of a ring, which hold as many samples in all, or none), then applies
 /// `gain` to them in place, and returns their peak before the gain, as `peakOf` does.
-float takeInput (std::span<float> samples, std::span<float> keptFirst, std::span<float> keptSecond, InputGain gain);
+float takeInput (std::span<float> samples, const std::array<std::span<float>, 2>& kept, const InputGain& gain);
 } // namespace QP
