@@ -206,7 +206,38 @@ HWY_INLINE void filterAny (const Filter& highPass,
     forEachLaneGroup (extent.channels, filterGroup);
 }
 
-/// Two bands of at most four channels each, in one loop.
+/// Like `withForm`, for two filters of the same form (their slopes may differ within a cascade).
+template <Pass pass, typename Group, typename Use>
+HWY_INLINE void withForms (const Group& groupA,
+                           const Filter& filterA,
+                           States& statesA,
+                           const Group& groupB,
+                           const Filter& filterB,
+                           States& statesB,
+                           const Use& use)
+{
+    const auto useAndSave = [&] (auto&& formA, auto&& formB) HWY_ATTR
+    {
+        use (formA, formB);
+        formA.save (groupA, statesA);
+        formB.save (groupB, statesB);
+    };
+
+    switch (filterA.getSlopeIndex())
+    {
+        case 0:
+            return useAndSave (FirstOrder<pass, Group> (groupA, filterA, statesA),
+                               FirstOrder<pass, Group> (groupB, filterB, statesB));
+        case 1:
+            return useAndSave (SecondOrder<pass, Group> (groupA, filterA, statesA),
+                               SecondOrder<pass, Group> (groupB, filterB, statesB));
+        default:
+            return useAndSave (Cascade<pass, Group> (groupA, filterA, statesA),
+                               Cascade<pass, Group> (groupB, filterB, statesB));
+    }
+}
+
+/// Two bands of at most four channels each, in one loop. Each of their passes has the same form in both.
 HWY_FLATTEN void filterTwoBands (const BandFilterParts& bandA,
                                  const Blocks& inputA,
                                  Blocks& outputA,
@@ -219,30 +250,21 @@ HWY_FLATTEN void filterTwoBands (const BandFilterParts& bandA,
 {
     const NarrowGroup groupA (0, channelsA), groupB (0, channelsB);
 
-    const auto withA = [&]<typename HighA, typename LowA> (HighA& highA, LowA& lowA) HWY_ATTR
+    const auto withHigh = [&]<typename High> (High& highA, High& highB) HWY_ATTR
     {
-        const auto withHighB = [&]<typename HighB> (HighB& highB) HWY_ATTR
+        const auto withLow = [&]<typename Low> (Low& lowA, Low& lowB) HWY_ATTR
         {
-            const auto withLowB = [&]<typename LowB> (LowB& lowB) HWY_ATTR
-            {
-                Series<HighA, LowA> bothA { highA, lowA };
-                Series<HighB, LowB> bothB { highB, lowB };
-                NarrowGroup::runTogether (groupA, inputA, outputA, bothA, groupB, inputB, outputB, bothB, numFrames);
-            };
-
-            withForm<Pass::low> (groupB, bandB.lowPass, bandB.lowPassStates, withLowB);
+            Series<High, Low> bothA { highA, lowA };
+            Series<High, Low> bothB { highB, lowB };
+            NarrowGroup::runTogether (groupA, inputA, outputA, bothA, groupB, inputB, outputB, bothB, numFrames);
         };
 
-        withForm<Pass::high> (groupB, bandB.highPass, bandB.highPassStates, withHighB);
+        withForms<Pass::low> (groupA, bandA.lowPass, bandA.lowPassStates, groupB, bandB.lowPass, bandB.lowPassStates,
+                              withLow);
     };
 
-    const auto withHighA = [&]<typename HighA> (HighA& highA) HWY_ATTR
-    {
-        const auto withLowA = [&]<typename LowA> (LowA& lowA) HWY_ATTR { withA (highA, lowA); };
-        withForm<Pass::low> (groupA, bandA.lowPass, bandA.lowPassStates, withLowA);
-    };
-
-    withForm<Pass::high> (groupA, bandA.highPass, bandA.highPassStates, withHighA);
+    withForms<Pass::high> (groupA, bandA.highPass, bandA.highPassStates, groupB, bandB.highPass, bandB.highPassStates,
+                           withHigh);
 }
 
 HWY_FLATTEN void filterBand (const Filter& highPass,
@@ -293,10 +315,17 @@ void BandFilter::process (const Blocks& input, Blocks& output, Extent extent)
     HWY_DYNAMIC_DISPATCH (filterBand) (highPass, highPassStates, lowPass, lowPassStates, input, output, extent);
 }
 
-bool BandFilter::canRunTogether (Extent first, Extent second)
+bool BandFilter::canRunTogether (const BandFilter& first,
+                                 Extent firstExtent,
+                                 const BandFilter& second,
+                                 Extent secondExtent)
 {
-    return first.channels > 0 && second.channels > 0 && first.channels <= maxTogether && second.channels <= maxTogether
-           && first.frames == second.frames;
+    // First order, second order, or a cascade of any length.
+    const auto form = [] (const Filter& filter) { return std::min (filter.getSlopeIndex(), 2); };
+
+    return firstExtent.channels > 0 && secondExtent.channels > 0 && firstExtent.channels <= maxTogether
+           && secondExtent.channels <= maxTogether && firstExtent.frames == secondExtent.frames
+           && form (first.highPass) == form (second.highPass) && form (first.lowPass) == form (second.lowPass);
 }
 
 void BandFilter::processTogether (Run first, RunFromStarts second)

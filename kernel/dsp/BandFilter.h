@@ -37,7 +37,11 @@ public:
 
     /// Channels of each of the two that `processTogether` takes.
     static constexpr std::size_t maxTogether = 4;
-    static bool canRunTogether (Extent first, Extent second);
+
+    /// Up to four channels each, over the same frames, and each pass of the same form in both: first order, second
+    /// order or a cascade.
+    static bool
+    canRunTogether (const BandFilter& first, Extent firstExtent, const BandFilter& second, Extent secondExtent);
 
     /// Runs two filters over the same frames in one loop, so that their feedback overlaps, as for a stereo signal
     /// and its side chain. Gives what two `process` calls give.

@@ -114,8 +114,9 @@ void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
         mix.advance (slice.frames);
 
         // A few channels' two bands are filtered in one go, since each filter alone mostly waits on its feedback.
-        const bool filtersTogether = ! listening && ! midSide && settings.filt && settings.filterssc
-                                     && BandFilter::canRunTogether (slice.detectorExtent(), slice.mainExtent());
+        const bool filtersTogether =
+            ! listening && ! midSide && settings.filt && settings.filterssc
+            && BandFilter::canRunTogether (sideChainFilter, slice.detectorExtent(), mainFilter, slice.mainExtent());
 
         gatherDetectorInput (slice, detectorCount == 1 ? settings.detectorGain[0] : 1.0f, ! filtersTogether);
 
