@@ -16,6 +16,7 @@ void AudioKernelCommons::setChannelCounts (int inputs, int outputs)
 {
     numInputChannels = std::min (inputs, maxTotalChannels);
     numOutputChannels = std::min (outputs, maxTotalChannels);
+    storedInputs.fill (nullptr);
     workBuffers.resize (static_cast<size_t> (std::max (numInputChannels, numOutputChannels)),
                         RingBuffer (maxChunkSize));
 }
@@ -37,6 +38,9 @@ void AudioKernelCommons::process (int numSamples, bool bypassed, juce::MidiBuffe
     const auto end = startSample + numSamples;
     const auto inPlace = numSamples > 0 && canWorkInPlace (end);
 
+    // The stored lines end with the samples of a call that is one chunk.
+    chunkIsStored = std::exchange (numStoredSamples, 0) == numSamples && numSamples <= maxChunkSize;
+
     for (int offset = startSample; offset < end; offset += maxChunkSize)
     {
         const auto chunkSize = std::min (end - offset, maxChunkSize);
@@ -45,6 +49,8 @@ void AudioKernelCommons::process (int numSamples, bool bypassed, juce::MidiBuffe
         renderAudio (chunkSize, bypassed, midi);
         writeOutputs (offset, chunkSize, inPlace);
     }
+
+    chunkIsStored = false;
 }
 
 /// True when each output is the memory of the input of the same index, and no two channels' first `numSamples`

@@ -42,6 +42,13 @@ public:
     void setInputChannel (int index, const float* samples) { inputChannels[static_cast<size_t> (index)] = samples; }
     void setOutputChannel (int index, float* samples) { outputChannels[static_cast<size_t> (index)] = samples; }
 
+    /// Where the processor keeps input `index` untouched, in a line that stays valid until the next layout change or
+    /// prepare, or null. See noteInputStored().
+    void setStoredInput (int index, const RingBuffer* line) { storedInputs[static_cast<size_t> (index)] = line; }
+
+    /// Says that the lines of setStoredInput() end with the samples that the next process() call, of as many, reads.
+    void noteInputStored (int numSamples) noexcept { numStoredSamples = numSamples; }
+
     /// Audio thread; takes any length and allocates nothing. `startSample` is where to begin in the host's block.
     void process (int numSamples, bool bypassed, juce::MidiBuffer& midi, int startSample = 0);
 
@@ -57,6 +64,13 @@ protected:
     /// Work channel c of the chunk being rendered; not aligned when it is the host's memory.
     float* getWorkChannel (size_t channel) const noexcept { return workChannels[channel]; }
     size_t getNumWorkChannels() const noexcept { return workBuffers.size(); }
+
+    /// During renderAudio(): a line whose newest samples are the untouched input of work channel c, or null. A kernel
+    /// that keeps a delayed copy of its input may read it from there in place of writing its own.
+    const RingBuffer* getStoredInput (size_t channel) const noexcept
+    {
+        return chunkIsStored ? storedInputs[channel] : nullptr;
+    }
 
     /// Audio thread, before the first chunk after a prepare. Must clear preparePending.
     virtual void acknowledgePrepare() = 0;
@@ -80,6 +94,9 @@ private:
     bool wasPlaying = false;
     std::array<const float*, maxTotalChannels> inputChannels {};
     std::array<float*, maxTotalChannels> outputChannels {};
+    std::array<const RingBuffer*, maxTotalChannels> storedInputs {};
+    int numStoredSamples = 0;
+    bool chunkIsStored = false;
     std::array<float*, maxTotalChannels> workChannels {};
     std::array<const float*, maxTotalChannels> sortedChannels {}; ///< Scratch for the test of overlaps.
     std::vector<RingBuffer> workBuffers; ///< Plain arrays, one for each input or output, whichever are more.

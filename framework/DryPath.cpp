@@ -36,6 +36,17 @@ void DryPath::storeInput (const juce::AudioBuffer<float>& buffer, int start, int
     }
 }
 
+const RingBuffer* DryPath::findLineOf (int input, int numBufferChannels) const noexcept
+{
+    // Line n holds input n, as storeInput() fills them; of mono to stereo both hold the one input.
+    const auto numFilled = std::min ({ numInputs, numBufferChannels, static_cast<int> (dryDelayLines.size()) });
+
+    if (input < 0 || input >= numFilled)
+        return nullptr;
+
+    return &dryDelayLines[static_cast<size_t> (input)];
+}
+
 void DryPath::growLines (int size)
 {
     if (dryDelayLines.empty() || dryDelayLines.front().size() >= size)

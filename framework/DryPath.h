@@ -23,6 +23,11 @@ public:
 
     bool isFullyDry() const noexcept { return fadePosition == 0; }
 
+    /// The line that storeInput() fills from input channel `input` of a buffer of `numBufferChannels`, or null. Its
+    /// newest samples are those of the last call, untouched; a prepare() replaces it, and a growth moves its samples
+    /// but keeps their distance from its writePosition.
+    const RingBuffer* findLineOf (int input, int numBufferChannels) const noexcept;
+
 private:
     void growLines (int size);
     void crossFade (float* processed, int numSamples, int direction) const;

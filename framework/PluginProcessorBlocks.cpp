@@ -137,6 +137,7 @@ void PluginProcessorCommons::process (juce::AudioBuffer<float>& buffer, juce::Mi
     {
         const auto numSamples = std::min (buffer.getNumSamples() - start, AudioKernelCommons::maxChunkSize);
         dryPath.storeInput (buffer, start, numSamples, blockLatency);
+        kernel.noteInputStored (numSamples);
         kernel.process (numSamples, bypassed && dryPath.isFullyDry(), midi, start);
         dryPath.mixInto (buffer, start, numSamples, bypassed);
     }
@@ -155,7 +156,10 @@ void PluginProcessorCommons::connectKernel (juce::AudioBuffer<float>& buffer)
     const auto hostChannel = [&] (int index) { return index < buffer.getNumChannels() ? channels[index] : nullptr; };
 
     for (int host = 0; const auto input : kernelInputOfHostChannel)
-        kernel.setInputChannel (input, hostChannel (host++));
+    {
+        kernel.setInputChannel (input, hostChannel (host));
+        kernel.setStoredInput (input, dryPath.findLineOf (host++, buffer.getNumChannels()));
+    }
 
     for (int output = 0; const auto host : hostChannelOfKernelOutput)
         kernel.setOutputChannel (output++, hostChannel (host));

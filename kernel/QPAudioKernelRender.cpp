@@ -6,7 +6,6 @@
 namespace
 {
 constexpr float inputGainSeconds = 0.01f;
-constexpr std::array<float, QP::maxChunkFrames> silence {};
 
 /// A meter keeps its highest peak until it is read. One that is not finite would stay in the display's smoothing.
 void raise (QP::MeterRecord& meter, float peak)
@@ -92,8 +91,8 @@ void QPAudioKernel::advanceInputGain (size_t numFrames)
         inputGainRamp.fillBuffer (gainVector.data(), (int) numFrames);
 }
 
-/// Gives the input gain to every main channel in its work buffer, in the pass that keeps the untouched input for its
-/// bypass and measures its peak.
+/// Gives the input gain to every main channel in its work buffer, in the pass that measures its peak and, unless the
+/// processor's bypass keeps the same input, keeps the untouched input for the channel's bypass.
 QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
 {
     const size_t numMain = numMainChannels;
@@ -115,13 +114,10 @@ QP::DynamicsEngine::Chunk QPAudioKernel::gatherChannels (size_t numFrames)
     {
         const std::span samples (getWorkChannel (channel), numFrames);
         const bool isProcessed = inputSelected[channel];
-        auto& bypass = channelBypasses[channel];
 
         // While the detector input is heard, nothing of the main input is.
-        if (isListening)
-            bypass.storeInput (std::span (silence).first (numFrames));
-
-        const auto kept = isListening ? std::array<std::span<float>, 2> {} : bypass.claimInput (numFrames);
+        const auto kept =
+            channelBypasses[channel].claimInput (numFrames, getStoredInput (channel), /* silent */ isListening);
         const auto peak = QP::takeInput (samples, kept, inputGain);
         raise (inputMeters[channel], isListening ? 0.0f : (isProcessed ? peak * gain : peak));
 

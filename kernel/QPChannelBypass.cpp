@@ -22,21 +22,65 @@ void QPChannelBypass::prepare (int sampleRate)
         std::fill_n (dryDelay.data(), size, 0.0f);
 
     fade.setSampleRate ((float) sampleRate);
+    shared = nullptr;
+    framesInStored = 0;
 }
 
-void QPChannelBypass::storeInput (std::span<const float> input)
+std::array<std::span<float>, 2>
+QPChannelBypass::claimInput (size_t numFrames, const OV::RingBuffer* stored, bool silent)
 {
-    dryDelay.write (input.data(), (int) input.size());
+    const auto size = dryDelay.size();
+
+    if (stored != nullptr && ! silent)
+    {
+        // The processor replaces its lines only at a layout change or a prepare, both of which prepare this too.
+        jassert (shared == nullptr || shared == stored);
+        framesInStored = std::min (framesInStored + (int) numFrames, size);
+
+        if (framesInStored == size && stored->size() >= size)
+            shared = stored;
+
+        return shared != nullptr ? std::array<std::span<float>, 2> {} : dryDelay.claim ((int) numFrames);
+    }
+
+    framesInStored = 0;
+
+    if (shared != nullptr)
+    {
+        // Unless the processor skipped this chunk, its line holds it already, and the history ends before it.
+        copyHistoryFrom (*shared, stored == shared ? (int) numFrames : 0, numFrames);
+        shared = nullptr;
+    }
+
+    const auto parts = dryDelay.claim ((int) numFrames);
+
+    if (! silent)
+        return parts;
+
+    for (const auto part : parts)
+        std::ranges::fill (part, 0.0f);
+
+    return {};
+}
+
+/// Fills all but the first `numFrames` of the line with the newest frames of `line` that come before its last
+/// `newerFrames`, so that the next `numFrames` written at the start complete it. Costs one copy of the line.
+void QPChannelBypass::copyHistoryFrom (const OV::RingBuffer& line, int newerFrames, size_t numFrames)
+{
+    const auto count = dryDelay.size() - (int) numFrames;
+    line.read (dryDelay.data() + numFrames, line.wrap (line.writePosition - newerFrames - count), count);
+    dryDelay.writePosition = 0;
 }
 
 int QPChannelBypass::findDelayedChunk (size_t numFrames, int delayFrames) const
 {
-    return dryDelay.wrap (dryDelay.writePosition - (int) numFrames - delayFrames);
+    const auto& line = delayedInput();
+    return line.wrap (line.writePosition - (int) numFrames - delayFrames);
 }
 
 void QPChannelBypass::playDry (std::span<float> output, int delayFrames)
 {
-    dryDelay.read (output.data(), findDelayedChunk (output.size(), delayFrames), (int) output.size());
+    delayedInput().read (output.data(), findDelayedChunk (output.size(), delayFrames), (int) output.size());
     fade.setTarget (deselected, fadeSeconds, /* jump */ true);
 }
 
@@ -46,14 +90,15 @@ void QPChannelBypass::fadeToProcessed (std::span<float> processed, int delayFram
         return;
 
     fade.setTarget (selected, fadeSeconds, /* jump */ false);
+    const auto& line = delayedInput();
     auto position = findDelayedChunk (processed.size(), delayFrames);
 
     for (auto& sample : processed)
     {
         const auto weight = std::max (0.0f, fade.getNextValue (/* takeLock */ false));
-        sample = (1.0f - weight) * dryDelay.data()[position] + weight * sample;
+        sample = (1.0f - weight) * line.data()[position] + weight * sample;
 
-        if (++position == dryDelay.size())
+        if (++position == line.size())
             position = 0;
     }
 }
