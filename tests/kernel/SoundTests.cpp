@@ -278,6 +278,57 @@ TEST (KernelRouting, ADeselectedChannelIsDryAtOnceAndFadesBackIn)
     EXPECT_NEAR (gainAt (back, 9700), wet, 0.002f);
 }
 
+TEST (KernelRouting, ADeselectedChannelPlaysItsInputAndTheSilenceOfListeningDelayedAtAnyBlockSize)
+{
+    // Runs long enough that each channel's delayed input comes from the processor's bypass line before and after the
+    // listening, and from the channel's own line for a while around it.
+    constexpr int beforeListening = 15000, listening = 3000, afterListening = 15000;
+    const auto signal = noise();
+
+    // In ITU order the kernel's channels are not the host's.
+    for (const auto& layout : { Layout::stereo(), Layout::create9point1point4ITU() })
+        for (const auto blockSize : { 1, 61, 512, 4096, 5000 })
+        {
+            SCOPED_TRACE (layout.getDescription() + " in blocks of " + juce::String (blockSize));
+            ProcessorRig rig ({ .layout = layout });
+            rig.kernel.detectorTimes[0].lookAheadTime = 10;
+            constexpr int delay = 480;
+
+            for (int channel = 0; channel < layout.size(); ++channel)
+                rig.selectInput (channel, false);
+
+            std::vector<juce::AudioBuffer<float>> parts;
+            parts.push_back (rig.play (signal, beforeListening, blockSize));
+            rig.kernel.engine.sideChainListen = true;
+            parts.push_back (rig.play (signal, listening, blockSize));
+            rig.kernel.engine.sideChainListen = false;
+            parts.push_back (rig.play (signal, afterListening, blockSize));
+
+            const auto expected = [&] (int channel, int frame)
+            {
+                const auto input = frame - delay;
+                const auto wasHeard = input < 0 || (input >= beforeListening && input < beforeListening + listening);
+                return wasHeard ? 0.0f : signal (channel, input);
+            };
+
+            for (int channel = 0; channel < layout.size(); ++channel)
+            {
+                int numWrong = 0, firstWrong = -1;
+
+                for (int start = 0; const auto& part : parts)
+                {
+                    for (int frame = 0; frame < part.getNumSamples(); ++frame)
+                        if (part.getSample (channel, frame) != expected (channel, start + frame) && numWrong++ == 0)
+                            firstWrong = start + frame;
+
+                    start += part.getNumSamples();
+                }
+
+                EXPECT_EQ (numWrong, 0) << "channel " << channel << ", first at frame " << firstWrong;
+            }
+        }
+}
+
 TEST (KernelRouting, ChangingTheSelectionLeavesTheOtherChannelsUntouched)
 {
     StaticRig rig ({ { mix, 0 } }, { .layout = Layout::createLCR() });
