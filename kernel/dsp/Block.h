@@ -33,6 +33,14 @@ struct ChannelStarts : std::array<const float*, maxChannels>
 {
 };
 
+/// Where each channel's frames of a slice are to be written, for stages that write them where they are kept. A vector
+/// loop writes whole groups of `frameGroup` frames, so each may take up to `frameGroup - 1` frames past the slice. An
+/// entry past the channels in use must point at a block that may be overwritten.
+struct ChannelOutputs : std::array<float*, maxChannels>
+{
+    static constexpr std::size_t frameGroup = 4;
+};
+
 /// The part of a `Blocks` that is in use.
 struct Extent
 {

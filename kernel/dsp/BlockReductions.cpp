@@ -21,20 +21,40 @@ HWY_INLINE auto framesInUse (std::size_t frame, std::size_t numFrames)
     return hn::FirstN (d, numFrames - frame);
 }
 
-HWY_INLINE auto loadFinite (const Block& block, std::size_t frame, std::size_t numFrames)
+HWY_INLINE auto keepFinite (hn::Vec<decltype (d)> values, std::size_t frame, std::size_t numFrames)
 {
-    const auto values = hn::Load (d, &block[frame]);
     return hn::IfThenElseZero (hn::And (framesInUse (frame, numFrames), hn::IsFinite (values)), values);
 }
 
-float findPeak (const Block& block, std::size_t numFrames)
+HWY_INLINE auto loadFinite (const Block& block, std::size_t frame, std::size_t numFrames)
+{
+    return keepFinite (hn::Load (d, &block[frame]), frame, numFrames);
+}
+
+HWY_INLINE auto loadFinite (const float* frames, std::size_t frame, std::size_t numFrames)
+{
+    return keepFinite (hn::LoadU (d, frames + frame), frame, numFrames);
+}
+
+template <typename Frames>
+float findPeak (const Frames& frames, std::size_t numFrames)
 {
     auto peak = hn::Zero (d);
 
     for (std::size_t frame = 0; frame < numFrames; frame += hn::Lanes (d))
-        peak = hn::Max (peak, hn::Abs (loadFinite (block, frame, numFrames)));
+        peak = hn::Max (peak, hn::Abs (loadFinite (frames, frame, numFrames)));
 
     return hn::GetLane (hn::MaxOfLanes (d, peak));
+}
+
+float findBlockPeak (const Block& block, std::size_t numFrames)
+{
+    return findPeak (block, numFrames);
+}
+
+float findPeakAnywhere (const float* frames, std::size_t numFrames)
+{
+    return findPeak (frames, numFrames);
 }
 
 float addUp (const Blocks& blocks, Extent extent)
@@ -48,7 +68,7 @@ float addUp (const Blocks& blocks, Extent extent)
     return hn::GetLane (hn::SumOfLanes (d, sum));
 }
 
-std::size_t countMatches (const Blocks& a, const Blocks& b, Extent extent)
+std::size_t countMatches (const ChannelStarts& a, const Blocks& b, Extent extent)
 {
     std::size_t count = 0;
 
@@ -56,7 +76,7 @@ std::size_t countMatches (const Blocks& a, const Blocks& b, Extent extent)
     {
         for (std::size_t channel = 0; channel < extent.channels; ++channel)
         {
-            const auto equal = hn::Eq (hn::Load (d, &a[channel][frame]), hn::Load (d, &b[channel][frame]));
+            const auto equal = hn::Eq (hn::LoadU (d, a[channel] + frame), hn::Load (d, &b[channel][frame]));
             count += hn::CountTrue (d, hn::And (equal, framesInUse (frame, extent.frames)));
         }
     }
@@ -70,13 +90,19 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace QP
 {
-HWY_EXPORT (findPeak);
+HWY_EXPORT (findBlockPeak);
+HWY_EXPORT (findPeakAnywhere);
 HWY_EXPORT (addUp);
 HWY_EXPORT (countMatches);
 
 float peakOf (const Block& block, std::size_t numFrames)
 {
-    return HWY_DYNAMIC_DISPATCH (findPeak) (block, numFrames);
+    return HWY_DYNAMIC_DISPATCH (findBlockPeak) (block, numFrames);
+}
+
+float peakOf (const float* frames, std::size_t numFrames)
+{
+    return HWY_DYNAMIC_DISPATCH (findPeakAnywhere) (frames, numFrames);
 }
 
 float sumOf (const Blocks& blocks, Extent extent)
@@ -84,7 +110,7 @@ float sumOf (const Blocks& blocks, Extent extent)
     return HWY_DYNAMIC_DISPATCH (addUp) (blocks, extent);
 }
 
-std::size_t countEqual (const Blocks& a, const Blocks& b, Extent extent)
+std::size_t countEqual (const ChannelStarts& a, const Blocks& b, Extent extent)
 {
     return HWY_DYNAMIC_DISPATCH (countMatches) (a, b, extent);
 }

@@ -46,18 +46,19 @@ void ChunkMeter::addDetectorInput (const Blocks& input)
         addToMean ({ &meters.sideChainFeed[start], frames }, input[channel], channel, layout.detectorChannels);
 }
 
-void ChunkMeter::addEnvelopes (const std::array<Blocks, numDetectors>& envelopes, const Blocks& levels)
+void ChunkMeter::addEnvelopes (const std::array<const ChannelStarts*, numDetectors>& envelopes, const Blocks& levels)
 {
     for (std::size_t detector = 0; detector < numDetectors; ++detector)
     {
-        leadCounts[detector] += countEqual (envelopes[detector], levels, detectorExtent());
+        const auto& envelope = *envelopes[detector];
+        leadCounts[detector] += countEqual (envelope, levels, detectorExtent());
 
         for (std::size_t channel = 0; channel < layout.detectorChannels; ++channel)
-            detectorPeaks[detector] = std::max (detectorPeaks[detector], peakOf (envelopes[detector][channel], frames));
+            detectorPeaks[detector] = std::max (detectorPeaks[detector], peakOf (envelope[channel], frames));
     }
 }
 
-void ChunkMeter::addLevels (const Blocks& levels)
+void ChunkMeter::addLevels (const ChannelStarts& levels)
 {
     for (std::size_t channel = 0; channel < layout.detectorChannels; ++channel)
         channelPeaks[channel] = std::max (channelPeaks[channel], peakOf (levels[channel], frames));

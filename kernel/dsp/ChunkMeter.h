@@ -27,9 +27,9 @@ public:
     void addDetectorInput (const Blocks& input);
 
     /// Three detectors' envelopes and the highest of them.
-    void addEnvelopes (const std::array<Blocks, numDetectors>& envelopes, const Blocks& levels);
+    void addEnvelopes (const std::array<const ChannelStarts*, numDetectors>& envelopes, const Blocks& levels);
 
-    void addLevels (const Blocks& levels);
+    void addLevels (const ChannelStarts& levels);
 
     /// Fully linked channels come as one.
     void addGains (const Blocks& gainsDb, std::size_t gainCount);

@@ -8,8 +8,9 @@ namespace QP
 {
 void DelayBank::allocate (std::size_t numChannels, std::size_t newMaxDelay)
 {
-    // Whole blocks, so that a host's usual block sizes write whole blocks without wrapping.
-    length = (newMaxDelay / blockFrames + 2) * blockFrames;
+    // Whole blocks, so that a host's usual block sizes write whole blocks without wrapping. Room for a run, and for
+    // what a writer may leave past it, besides the longest delay, keeps both clear of the oldest frame still read.
+    length = ((newMaxDelay + writeSlack) / blockFrames + 2) * blockFrames;
 
     maxDelay = newMaxDelay;
     channelsInUse = std::min (channelsInUse, numChannels);
@@ -55,15 +56,16 @@ void DelayBank::removeChannel (std::size_t position)
     setChannelsInUse (channelsInUse - 1);
 }
 
-void DelayBank::record (Line& line, const float* input, std::size_t numFrames) const
+void DelayBank::takeUpRun (Line& line, std::size_t numFrames) const
 {
     auto* const samples = line.samples.data();
-    const auto beforeWrap = std::min (numFrames, length - line.writePosition);
-    std::copy_n (input, beforeWrap, samples + line.writePosition);
-    std::copy_n (input + beforeWrap, numFrames - beforeWrap, samples);
+    const auto end = line.writePosition + numFrames;
 
-    keepMirror (line, line.writePosition, line.writePosition + beforeWrap);
-    keepMirror (line, 0, numFrames - beforeWrap);
+    // What went past the end lies in the mirror already; it belongs at the start too.
+    if (end > length)
+        std::copy (samples + length, samples + end, samples);
+
+    keepMirror (line, line.writePosition, std::min (end, length));
 }
 
 void DelayBank::keepMirror (Line& line, std::size_t from, std::size_t to) const
@@ -96,7 +98,8 @@ void DelayBank::process (
     std::size_t channel, const float* input, float* output, std::size_t numFrames, std::size_t delay)
 {
     auto& line = lines[channel];
-    record (line, input, numFrames);
+    std::copy_n (input, numFrames, runToWrite (channel));
+    takeUpRun (line, numFrames);
 
     if (std::min (delay, maxDelay) > 0 || input != output)
     {
@@ -112,8 +115,14 @@ void DelayBank::process (
 const float* DelayBank::delayInPlace (
     std::size_t channel, const float* input, std::size_t numFrames, std::size_t delay, float* scratch)
 {
+    std::copy_n (input, numFrames, runToWrite (channel));
+    return delayWritten (channel, numFrames, delay, scratch);
+}
+
+const float* DelayBank::delayWritten (std::size_t channel, std::size_t numFrames, std::size_t delay, float* scratch)
+{
     auto& line = lines[channel];
-    record (line, input, numFrames);
+    takeUpRun (line, numFrames);
     const auto* delayed = findDelayed (line, numFrames, delay);
 
     if (delayed == nullptr)

@@ -11,8 +11,11 @@ namespace QP
 class DelayBank
 {
 public:
-    /// How far a vector loop may read past the frames that `delayInPlace` hands out.
+    /// How far a vector loop may read past the frames that `delayInPlace` and `delayWritten` hand out.
     static constexpr std::size_t readSlack = 16;
+
+    /// How far a writer into `runToWrite` may write past the frames that it hands over.
+    static constexpr std::size_t writeSlack = ChannelOutputs::frameGroup - 1;
 
     /// Makes room, keeping the lines that already have the right length.
     void allocate (std::size_t numChannels, std::size_t newMaxDelay);
@@ -34,10 +37,19 @@ public:
     const float*
     delayInPlace (std::size_t channel, const float* input, std::size_t numFrames, std::size_t delay, float* scratch);
 
+    /// Where a caller that writes the next frames itself is to put them: a run of up to `blockFrames` that never wraps,
+    /// and which may take `writeSlack` frames more that mean nothing. Hand them over with `delayWritten`.
+    float* runToWrite (std::size_t channel) { return lines[channel].samples.data() + lines[channel].writePosition; }
+
+    /// Records the `numFrames` frames written at `runToWrite`, and returns where they can be read delayed, as
+    /// `delayInPlace` does.
+    const float* delayWritten (std::size_t channel, std::size_t numFrames, std::size_t delay, float* scratch);
+
 private:
     struct Line
     {
-        /// `length` samples, then a copy of the first `mirrored`, so that a run of frames never wraps.
+        /// `length` samples, then a copy of the first `mirrored`, so that a run of frames never wraps. A run written
+        /// past `length` is carried to the start.
         std::vector<float> samples;
         std::size_t writePosition = 0;
 
@@ -47,7 +59,7 @@ private:
 
     static constexpr std::size_t mirrored = blockFrames + readSlack;
 
-    void record (Line& line, const float* input, std::size_t numFrames) const;
+    void takeUpRun (Line& line, std::size_t numFrames) const;
     void keepMirror (Line& line, std::size_t from, std::size_t to) const;
 
     /// Where the frames delayed by `delay` begin, once `numFrames` have been recorded; null when some of them predate

@@ -17,7 +17,7 @@ HWY_FLATTEN void followEnvelopes (Detector::State& state,
                                   const Ballistics& follower,
                                   float inputGain,
                                   const Blocks& input,
-                                  Blocks& output,
+                                  ChannelOutputs& output,
                                   Extent extent)
 {
     const auto followGroup = [&]<typename Group> (const Group& group) HWY_ATTR
@@ -91,12 +91,24 @@ void Detector::update (const DetectorSettings& newSettings, int mainDelayFrames,
     envelopeDelay.setChannelsInUse (numChannels);
 }
 
-void Detector::process (const Blocks& input, float inputGain, Blocks& levels, Extent extent)
+const ChannelStarts& Detector::process (const Blocks& input, float inputGain, Blocks& scratch, Extent extent)
 {
-    HWY_DYNAMIC_DISPATCH (followEnvelopes) (state, rms, follower, inputGain, input, levels, extent);
+    // The lanes of a last vector past the channels write and read scratch.
+    for (std::size_t channel = 0; channel < extent.channels; ++channel)
+        written[channel] = envelopeDelay.runToWrite (channel);
+
+    for (auto channel = extent.channels; channel < written.size(); ++channel)
+        written[channel] = scratch[channel].data();
+
+    HWY_DYNAMIC_DISPATCH (followEnvelopes) (state, rms, follower, inputGain, input, written, extent);
 
     for (std::size_t channel = 0; channel < extent.channels; ++channel)
-        envelopeDelay.process (channel, levels[channel].data(), levels[channel].data(), extent.frames, delayFrames);
+        delayed[channel] = envelopeDelay.delayWritten (channel, extent.frames, delayFrames, scratch[channel].data());
+
+    for (auto channel = extent.channels; channel < written.size(); ++channel)
+        delayed[channel] = scratch[channel].data();
+
+    return delayed;
 }
 
 void Detector::prepareBallistics (float sampleRate)

@@ -25,8 +25,11 @@ public:
     /// Before every chunk; derives coefficients only on a change.
     void update (const DetectorSettings& newSettings, int mainDelayFrames, std::size_t numChannels);
 
-    /// Turns `input` x `inputGain` into linear levels. A state that ends up NaN or infinite is cleared.
-    void process (const Blocks& input, float inputGain, Blocks& levels, Extent extent);
+    /// Turns `input` x `inputGain` into linear levels, written straight into the delay line, and returns where the
+    /// delayed ones lie until the next call: in the line, which is only to be read, or in `scratch` for the frames from
+    /// before it was cleared. Entries past the channels point at `scratch`. A state that ends up NaN or infinite is
+    /// cleared.
+    const ChannelStarts& process (const Blocks& input, float inputGain, Blocks& scratch, Extent extent);
 
 private:
     void prepareBallistics (float sampleRate);
@@ -36,5 +39,7 @@ private:
     Ballistics rms, follower;
     DelayBank envelopeDelay;
     std::size_t delayFrames = 0;
+    ChannelOutputs written {};
+    ChannelStarts delayed {};
 };
 } // namespace QP

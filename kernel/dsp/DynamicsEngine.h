@@ -133,8 +133,9 @@ private:
     std::array<SmoothedValue, maxChannels> channelLevels;
 
     Blocks detectorInput {};
-    std::array<Blocks, numDetectors> envelopes {}; ///< Three detectors only.
-    Blocks levels {};                              ///< Detector levels, which become gains in place.
+    std::array<Blocks, numDetectors> envelopes {}; ///< Scratch for three detectors.
+    ChannelStarts detected {};                     ///< Where the levels of a slice lie: in a line, or in `levels`.
+    Blocks levels {};                              ///< Levels, once written outside the lines, which become gains.
     Blocks dry {};                                 ///< The delayed main input, where it is not read in its line.
     ChannelStarts delayed {};                      ///< Where the delayed main input of a slice lies.
     Blocks band {};                                ///< What the main filters leave of it.

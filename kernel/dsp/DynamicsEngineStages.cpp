@@ -204,19 +204,23 @@ void DynamicsEngine::detect (const Slice& slice, Meter& meter)
 
     if constexpr (detectorCount == 1)
     {
-        detectors[0].process (detectorInput, 1.0f, levels, extent);
+        detected = detectors[0].process (detectorInput, 1.0f, levels, extent);
     }
     else
     {
-        for (std::size_t i = 0; i < detectorCount; ++i)
-            detectors[i].process (detectorInput, settings.detectorGain[i], envelopes[i], extent);
+        std::array<const ChannelStarts*, numDetectors> found {};
 
-        const auto& [first, second, third] = envelopes;
-        highestOfThree (first, second, third, levels, extent);
-        meter.addEnvelopes (envelopes, levels);
+        for (std::size_t i = 0; i < detectorCount; ++i)
+            found[i] = &detectors[i].process (detectorInput, settings.detectorGain[i], envelopes[i], extent);
+
+        highestOfThree (*found[0], *found[1], *found[2], levels, extent);
+        meter.addEnvelopes (found, levels);
+
+        for (std::size_t channel = 0; channel < detected.size(); ++channel)
+            detected[channel] = levels[channel].data();
     }
 
-    meter.addLevels (levels);
+    meter.addLevels (detected);
 }
 
 template <typename Meter>
@@ -224,9 +228,9 @@ std::size_t DynamicsEngine::computeGains (const Slice& slice, Meter& meter)
 {
     const bool onePerMainChannel = slice.chunk.main.size() == slice.chunk.detector.size();
     const float link = onePerMainChannel ? settings.link : 1.0f;
-    const Extent gains { linkLevels (levels, slice.detectorExtent(), link, settings.peakmode), slice.frames };
+    const Extent gains { linkLevels (detected, levels, slice.detectorExtent(), link, settings.peakmode), slice.frames };
 
-    gainComputer.levelsToDecibelGains (levels, gains);
+    gainComputer.levelsToDecibelGains (detected, levels, gains);
     meter.addGains (levels, gains.channels);
     GainComputer::decibelsToGains (levels, gains);
     return gains.channels;

@@ -35,13 +35,14 @@ void scaleAny (const float* input, float gain, float* output, std::size_t numFra
         scale (input, gain, output, numFrames);
 }
 
-void highest (const Blocks& first, const Blocks& second, const Blocks& third, Blocks& result, Extent extent)
+void highest (
+    const ChannelStarts& first, const ChannelStarts& second, const ChannelStarts& third, Blocks& result, Extent extent)
 {
     for (std::size_t channel = 0; channel < extent.channels; ++channel)
     {
-        const float* HWY_RESTRICT a = first[channel].data();
-        const float* HWY_RESTRICT b = second[channel].data();
-        const float* HWY_RESTRICT c = third[channel].data();
+        const float* HWY_RESTRICT a = first[channel];
+        const float* HWY_RESTRICT b = second[channel];
+        const float* HWY_RESTRICT c = third[channel];
         float* HWY_RESTRICT out = result[channel].data();
 
         for (std::size_t frame = 0; frame < extent.frames; ++frame)
@@ -113,7 +114,8 @@ void scaleFrames (const float* input, float gain, float* output, std::size_t num
     HWY_DYNAMIC_DISPATCH (scaleAny) (input, gain, output, numFrames);
 }
 
-void highestOfThree (const Blocks& first, const Blocks& second, const Blocks& third, Blocks& highest, Extent extent)
+void highestOfThree (
+    const ChannelStarts& first, const ChannelStarts& second, const ChannelStarts& third, Blocks& highest, Extent extent)
 {
     HWY_DYNAMIC_DISPATCH (highest) (first, second, third, highest, extent);
 }

@@ -12,7 +12,11 @@ namespace QP
 void scaleFrames (const float* input, float gain, float* output, std::size_t numFrames);
 
 /// Each frame's highest of three.
-void highestOfThree (const Blocks& first, const Blocks& second, const Blocks& third, Blocks& highest, Extent extent);
+void highestOfThree (const ChannelStarts& first,
+                     const ChannelStarts& second,
+                     const ChannelStarts& third,
+                     Blocks& highest,
+                     Extent extent);
 
 /// What makes one main channel's output.
 struct MixSources

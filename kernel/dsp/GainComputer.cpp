@@ -54,7 +54,8 @@ void applyCurves (const GlidingCurve& upper,
                   const SmoothedValue& makeupDb,
                   float lowestGainDb,
                   float highestGainDb,
-                  Blocks& values,
+                  const ChannelStarts& levels,
+                  Blocks& gains,
                   Extent extent)
 {
     for (std::size_t frame = 0; frame < extent.frames; frame += hn::Lanes (d))
@@ -64,14 +65,15 @@ void applyCurves (const GlidingCurve& upper,
 
         for (std::size_t channel = 0; channel < extent.channels; ++channel)
         {
-            float* const value = &values[channel][frame];
-            const V x = hn::Set (d, 20.0f) * hn::Log10 (d, hn::Max (hn::Load (d, value), hn::Set (d, lowestLevel)));
+            const V level = hn::LoadU (d, levels[channel] + frame);
+            const V x = hn::Set (d, 20.0f) * hn::Log10 (d, hn::Max (level, hn::Set (d, lowestLevel)));
 
             const V yBelow = evaluate (below, x, x<below.limit, x> below.kneeEnd, x > below.kneeStart);
             const V yAbove = evaluate (above, x, x > above.limit, x < above.kneeStart, x < above.kneeEnd);
             const V gainDb = yBelow + yAbove - x - x + makeup;
 
-            hn::Store (hn::Max (hn::Min (gainDb, hn::Set (d, highestGainDb)), hn::Set (d, lowestGainDb)), d, value);
+            hn::Store (hn::Max (hn::Min (gainDb, hn::Set (d, highestGainDb)), hn::Set (d, lowestGainDb)), d,
+                       &gains[channel][frame]);
         }
     }
 }
@@ -167,9 +169,9 @@ void GainComputer::advance (std::size_t numFrames)
     makeupDb.advance (numFrames);
 }
 
-void GainComputer::levelsToDecibelGains (Blocks& values, Extent extent) const
+void GainComputer::levelsToDecibelGains (const ChannelStarts& levels, Blocks& gains, Extent extent) const
 {
-    HWY_DYNAMIC_DISPATCH (applyCurves) (above, below, makeupDb, lowestGainDb, highestGainDb, values, extent);
+    HWY_DYNAMIC_DISPATCH (applyCurves) (above, below, makeupDb, lowestGainDb, highestGainDb, levels, gains, extent);
 }
 
 void GainComputer::decibelsToGains (Blocks& values, Extent extent)

@@ -18,8 +18,8 @@ public:
     /// Moves the glides on; once before each `levelsToDecibelGains`.
     void advance (std::size_t numFrames);
 
-    /// In place. Levels below -60 dB count as -60 dB.
-    void levelsToDecibelGains (Blocks& values, Extent extent) const;
+    /// From where `levels` points to `gains`, which may hold them already. Levels below -60 dB count as -60 dB.
+    void levelsToDecibelGains (const ChannelStarts& levels, Blocks& gains, Extent extent) const;
 
     /// In place.
     static void decibelsToGains (Blocks& values, Extent extent);

@@ -49,16 +49,15 @@ public:
         hn::Store (hn::IfThenElse (hn::FirstN (CountTag {}, used), value, load (state)), CountTag {}, &state[first]);
     }
 
-    /// Passes frame after frame through `step`. `input` may be `output`, or channel pointers (`ChannelStarts`).
-    template <typename Input, typename Step>
-    HWY_INLINE void run (const Input& input, Blocks& output, std::size_t numFrames, Step& step) const
+    /// Passes frame after frame through `step`. `input` may be `output`, or channel pointers (`ChannelStarts`);
+    /// `output` may be channel pointers too (`ChannelOutputs`).
+    template <typename Input, typename Output, typename Step>
+    HWY_INLINE void run (const Input& input, Output& output, std::size_t numFrames, Step& step) const
     {
-        Block* const out = &output[first];
-
         if constexpr (width == 1)
         {
             for (std::size_t frame = 0; frame < numFrames; ++frame)
-                hn::Store (step (loadFour (d, input, first, frame)), d, out->data() + frame);
+                storeFour (d, step (loadFour (d, input, first, frame)), output, first, frame);
         }
         else
         {
@@ -78,10 +77,10 @@ public:
                     v3 = step (v3);
 
                 transpose (v0, v1, v2, v3);
-                storeRow (d, v0, out, frame);
-                storeRow (d, v1, out + 1, frame);
-                storeRow (d, v2, out + 2, frame);
-                storeRow (d, v3, out + 3, frame);
+                storeRow (d, v0, output, first, frame);
+                storeRow (d, v1, output, first + 1, frame);
+                storeRow (d, v2, output, first + 2, frame);
+                storeRow (d, v3, output, first + 3, frame);
             }
         }
     }
@@ -106,9 +105,6 @@ public:
         }
         else
         {
-            Block* const outA = &outputA[a.first];
-            Block* const outB = &outputB[b.first];
-
             for (std::size_t frame = 0; frame < numFrames; frame += 4)
             {
                 auto a0 = loadRow (d, inputA, a.first, frame), a1 = loadRow (d, inputA, a.first + 1, frame);
@@ -141,14 +137,14 @@ public:
 
                 transpose (a0, a1, a2, a3);
                 transpose (b0, b1, b2, b3);
-                storeRow (d, a0, outA, frame);
-                storeRow (d, a1, outA + 1, frame);
-                storeRow (d, a2, outA + 2, frame);
-                storeRow (d, a3, outA + 3, frame);
-                storeRow (d, b0, outB, frame);
-                storeRow (d, b1, outB + 1, frame);
-                storeRow (d, b2, outB + 2, frame);
-                storeRow (d, b3, outB + 3, frame);
+                storeRow (d, a0, outputA, a.first, frame);
+                storeRow (d, a1, outputA, a.first + 1, frame);
+                storeRow (d, a2, outputA, a.first + 2, frame);
+                storeRow (d, a3, outputA, a.first + 3, frame);
+                storeRow (d, b0, outputB, b.first, frame);
+                storeRow (d, b1, outputB, b.first + 1, frame);
+                storeRow (d, b2, outputB, b.first + 2, frame);
+                storeRow (d, b3, outputB, b.first + 3, frame);
             }
         }
     }
@@ -180,17 +176,31 @@ private:
     }
 
     template <typename Tag>
-    static HWY_INLINE void storeRow (Tag tag, hn::Vec<Tag> row, Block* channel, std::size_t frame)
+    static HWY_INLINE void
+    storeFour (Tag tag, hn::Vec<Tag> frames, Blocks& output, std::size_t channel, std::size_t frame)
+    {
+        hn::Store (frames, tag, output[channel].data() + frame);
+    }
+
+    template <typename Tag>
+    static HWY_INLINE void
+    storeFour (Tag tag, hn::Vec<Tag> frames, ChannelOutputs& output, std::size_t channel, std::size_t frame)
+    {
+        hn::StoreU (frames, tag, output[channel] + frame);
+    }
+
+    template <typename Tag, typename Output>
+    static HWY_INLINE void storeRow (Tag tag, hn::Vec<Tag> row, Output& output, std::size_t channel, std::size_t frame)
     {
         if constexpr (constexpr auto lanes = hn::MaxLanes (Tag {}); lanes == 4)
         {
-            hn::Store (row, tag, channel->data() + frame);
+            storeFour (tag, row, output, channel, frame);
         }
         else
         {
             const hn::Half<Tag> half;
-            storeRow (half, LowerHalf (half, row), channel, frame);
-            storeRow (half, UpperHalf (half, row), channel + lanes / 2, frame);
+            storeRow (half, LowerHalf (half, row), output, channel, frame);
+            storeRow (half, UpperHalf (half, row), output, channel + lanes / 2, frame);
         }
     }
 

@@ -19,10 +19,10 @@ namespace
 {
 /// Folds all channels into one value a frame. Sums are folded in double, so that their order does not show.
 template <typename Value, typename Combine>
-std::array<Value, blockFrames> fold (const Blocks& levels, Extent extent, Combine combine)
+std::array<Value, blockFrames> fold (const ChannelStarts& levels, Extent extent, Combine combine)
 {
     std::array<Value, blockFrames> result;
-    std::copy_n (levels[0].begin(), extent.frames, result.begin());
+    std::copy_n (levels[0], extent.frames, result.begin());
 
     for (std::size_t channel = 1; channel < extent.channels; ++channel)
         for (std::size_t frame = 0; frame < extent.frames; ++frame)
@@ -31,7 +31,7 @@ std::array<Value, blockFrames> fold (const Blocks& levels, Extent extent, Combin
     return result;
 }
 
-Block commonLevel (const Blocks& levels, Extent extent, float peakMode)
+Block commonLevel (const ChannelStarts& levels, Extent extent, float peakMode)
 {
     const float averageWeight = 1.0f - std::abs (2.0f * peakMode - 1.0f);
     const float extremeWeight = 1.0f - averageWeight;
@@ -56,7 +56,7 @@ Block commonLevel (const Blocks& levels, Extent extent, float peakMode)
     return common;
 }
 
-std::size_t link (Blocks& levels, Extent extent, float amount, float peakMode)
+std::size_t link (ChannelStarts& levels, Blocks& linked, Extent extent, float amount, float peakMode)
 {
     if (amount <= 0.0f)
         return extent.channels;
@@ -65,13 +65,21 @@ std::size_t link (Blocks& levels, Extent extent, float amount, float peakMode)
 
     if (amount >= 1.0f)
     {
-        std::copy_n (common.begin(), extent.frames, levels[0].begin());
+        std::copy_n (common.begin(), extent.frames, linked[0].begin());
+        levels[0] = linked[0].data();
         return 1;
     }
 
     for (std::size_t channel = 0; channel < extent.channels; ++channel)
+    {
+        const float* const level = levels[channel];
+        float* const blended = linked[channel].data();
+
         for (std::size_t frame = 0; frame < extent.frames; ++frame)
-            levels[channel][frame] = (1.0f - amount) * levels[channel][frame] + common[frame] * amount;
+            blended[frame] = (1.0f - amount) * level[frame] + common[frame] * amount;
+
+        levels[channel] = blended;
+    }
 
     return extent.channels;
 }
@@ -84,9 +92,9 @@ namespace QP
 {
 HWY_EXPORT (link);
 
-std::size_t linkLevels (Blocks& levels, Extent extent, float amount, float peakMode)
+std::size_t linkLevels (ChannelStarts& levels, Blocks& linked, Extent extent, float amount, float peakMode)
 {
-    return HWY_DYNAMIC_DISPATCH (link) (levels, extent, amount, peakMode);
+    return HWY_DYNAMIC_DISPATCH (link) (levels, linked, extent, amount, peakMode);
 }
 } // namespace QP
 #endif

@@ -2,16 +2,23 @@
 
 #include <deque>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace QP::test
 {
 namespace
 {
-/// Runs one line of a bank against a plain queue for many laps of its ring, in runs of `runFrames`, with the delay
-/// changing now and then and the bank cleared once, both through the copying call and the one that reads in place.
-void expectPlainDelay (std::size_t runFrames, bool inPlace)
+enum class Way
 {
-    constexpr std::size_t maxDelay = 300;
+    copying,
+    inPlace,
+    writtenInLine, ///< As a vector loop does: NaN lands in the frames past the run that a writer may spoil.
+};
+
+/// Runs one line of a bank against a plain queue for many laps of its ring, in runs of `runFrames`, with the delay
+/// changing now and then and the bank cleared once.
+void expectPlainDelay (std::size_t maxDelay, std::size_t runFrames, Way way)
+{
     const std::size_t delays[] { 0, 1, 3, 127, 128, 129, maxDelay, 45 };
 
     DelayBank bank;
@@ -38,10 +45,21 @@ void expectPlainDelay (std::size_t runFrames, bool inPlace)
 
         const float* delayed = output.data();
 
-        if (inPlace)
+        if (way == Way::inPlace)
+        {
             delayed = bank.delayInPlace (1, input.data(), runFrames, delay, scratch.data());
+        }
+        else if (way == Way::writtenInLine)
+        {
+            float* const run = bank.runToWrite (1);
+            std::ranges::copy (input, run);
+            std::fill_n (run + runFrames, DelayBank::writeSlack, std::numeric_limits<float>::quiet_NaN());
+            delayed = bank.delayWritten (1, runFrames, delay, scratch.data());
+        }
         else
+        {
             bank.process (1, input.data(), output.data(), runFrames, delay);
+        }
 
         for (std::size_t i = 0; i < runFrames; ++i)
         {
@@ -55,11 +73,16 @@ void expectPlainDelay (std::size_t runFrames, bool inPlace)
 
 TEST (DelayBank, DelaysExactlyForAnyRunLengthAcrossTheWrapAndAClear)
 {
-    for (const std::size_t runFrames : { 1, 7, 61, 100, 128 })
+    // A longest delay one short of whole blocks leaves the least room between the newest frame and the oldest read.
+    for (const std::size_t maxDelay : { 255, 300 })
     {
-        SCOPED_TRACE (runFrames);
-        expectPlainDelay (runFrames, false);
-        expectPlainDelay (runFrames, true);
+        for (std::size_t runFrames = 1; runFrames <= blockFrames; ++runFrames)
+        {
+            SCOPED_TRACE (testing::Message() << "longest delay " << maxDelay << ", runs of " << runFrames);
+
+            for (const auto way : { Way::copying, Way::inPlace, Way::writtenInLine })
+                expectPlainDelay (maxDelay, runFrames, way);
+        }
     }
 }
 } // namespace
