@@ -224,4 +224,5 @@ private:
 
     PerChannel<QPChannelBypass> channelBypasses;
     PerChannel<MeterRecord> inputMeters, outputMeters, sideChainMeters;
+    PerChannel<float> processedPeaks {}; ///< The engine's output peaks, one for each selected channel.
 };

@@ -195,8 +195,11 @@ void QPAudioKernel::updateFilters()
     drive (engine.mainLowPass, QPParam::mainLowPass);
 }
 
-void QPAudioKernel::runStage (const DynamicsEngine::Chunk& chunk)
+void QPAudioKernel::runStage (const DynamicsEngine::Chunk& gathered)
 {
+    auto chunk = gathered;
+    chunk.outputPeaks = std::span (processedPeaks).first (chunk.main.size());
+
     auto editorIsOpen = false;
     processor.editorOpenQuery.emit (editorIsOpen);
     engineMeters.restartConsumedDetectorMeters();
@@ -210,16 +213,30 @@ void QPAudioKernel::runStage (const DynamicsEngine::Chunk& chunk)
     sideChainFeedSender.emit (engineMeters.sideChainFeed.data(), chunk.numFrames);
 }
 
+/// The engine took each processed channel's peak as it wrote the output; only a fade, or the dry input, asks for a pass
+/// of its own.
 void QPAudioKernel::writeBack (size_t numFrames, int delayFrames)
 {
-    for (size_t channel = 0; channel < numMainChannels; ++channel)
+    for (size_t channel = 0, processed = 0; channel < numMainChannels; ++channel)
     {
         const std::span samples (getWorkChannel (channel), numFrames);
+        auto& bypass = channelBypasses[channel];
+
+        if (inputSelected[channel] && ! bypass.isFading())
+        {
+            raise (outputMeters[channel], processedPeaks[processed++]);
+            continue;
+        }
 
         if (inputSelected[channel])
-            channelBypasses[channel].fadeToProcessed (samples, delayFrames);
+        {
+            bypass.fadeToProcessed (samples, delayFrames);
+            ++processed;
+        }
         else
-            channelBypasses[channel].playDry (samples, delayFrames);
+        {
+            bypass.playDry (samples, delayFrames);
+        }
 
         raise (outputMeters[channel], QP::peakOf (samples));
     }

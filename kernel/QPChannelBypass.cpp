@@ -86,7 +86,7 @@ void QPChannelBypass::playDry (std::span<float> output, int delayFrames)
 
 void QPChannelBypass::fadeToProcessed (std::span<float> processed, int delayFrames)
 {
-    if (fade.getCurrentValue() >= selected)
+    if (! isFading())
         return;
 
     fade.setTarget (selected, fadeSeconds, /* jump */ false);
@@ -101,4 +101,9 @@ void QPChannelBypass::fadeToProcessed (std::span<float> processed, int delayFram
         if (++position == line.size())
             position = 0;
     }
+}
+
+bool QPChannelBypass::isFading() const
+{
+    return fade.getCurrentValue() < selected;
 }

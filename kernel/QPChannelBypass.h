@@ -29,6 +29,9 @@ public:
     /// fades over the next 0.1 s. After construction it fades over the first 0.2 s.
     void fadeToProcessed (std::span<float> processed, int delayFrames);
 
+    /// Whether the next `fadeToProcessed` changes the chunk.
+    bool isFading() const;
+
 private:
     void copyHistoryFrom (const OV::RingBuffer& line, int newerFrames, size_t numFrames);
     const OV::RingBuffer& delayedInput() const { return shared != nullptr ? *shared : dryDelay; }

@@ -28,6 +28,10 @@ public:
 
         /// May be the main channels themselves. With none, the main channels are left alone and not delayed.
         std::span<const float* const> detector;
+
+        /// Empty, or one for each main channel: the peak of what the chunk leaves in it, as `peakOf` finds it. Taken
+        /// in the pass that writes the output wherever there is one.
+        std::span<float> outputPeaks;
     };
 
     /// Ready for two channels at 44.1 kHz.
@@ -104,6 +108,9 @@ private:
     void applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter);
     template <typename Meter>
     void playDetectorInput (const Slice& slice, Meter& meter);
+
+    /// In a pass of its own, for the ways to the output that are not the mix.
+    void takeOutputPeaks (const Chunk& chunk, std::size_t start, std::size_t numFrames);
 
     void allocateLines();
     bool isMidSide (const Chunk& chunk) const;

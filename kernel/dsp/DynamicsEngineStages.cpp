@@ -1,5 +1,6 @@
 // The engine's way through a chunk. The plain loops over frames are left to the compiler to vectorise.
 
+#include "kernel/dsp/ChannelPasses.h"
 #include "kernel/dsp/DynamicsEngine.h"
 #include "kernel/dsp/FrameLoops.h"
 #include "kernel/dsp/Linker.h"
@@ -97,8 +98,13 @@ void DynamicsEngine::processMetered (const Chunk& chunk, EngineMeters& meters)
 template <std::size_t detectorCount, typename Meter>
 void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
 {
+    std::ranges::fill (chunk.outputPeaks, 0.0f);
+
     if (! beginChunk (chunk))
+    {
+        takeOutputPeaks (chunk, 0, static_cast<std::size_t> (std::max (0, chunk.numFrames)));
         return;
+    }
 
     const juce::ScopedNoDenormals noDenormals;
     const auto numFrames = static_cast<std::size_t> (chunk.numFrames);
@@ -138,6 +144,9 @@ void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
             applyMidSide (slice, computeGains (slice, meter), meter);
         else
             applyPerChannel (slice, computeGains (slice, meter), meter, filtersTogether);
+
+        if (listening || midSide)
+            takeOutputPeaks (chunk, slice.start, slice.frames);
     }
 
     meter.finish();
@@ -290,16 +299,21 @@ void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount,
                                                 : nullptr,
                                    .mixes = mixes.data() };
 
+        float peak = 0.0f;
+
         if constexpr (std::is_same_v<Meter, NoMeter>)
         {
-            mixOutput (sources, slice.main (channel), nullptr, nullptr, numFrames);
+            peak = mixOutput (sources, slice.main (channel), nullptr, nullptr, numFrames);
         }
         else
         {
             Block wetBand, wet;
-            mixOutput (sources, slice.main (channel), wetBand.data(), wet.data(), numFrames);
+            peak = mixOutput (sources, slice.main (channel), wetBand.data(), wet.data(), numFrames);
             meter.addOutput (channel, wetBand, wet);
         }
+
+        if (! slice.chunk.outputPeaks.empty())
+            slice.chunk.outputPeaks[channel] = std::max (slice.chunk.outputPeaks[channel], peak);
     }
 }
 
@@ -353,5 +367,11 @@ void DynamicsEngine::playDetectorInput (const Slice& slice, Meter& meter)
 
     if (slice.midSide)
         meter.addMidSideOutput (slice.main (0), slice.main (1));
+}
+void DynamicsEngine::takeOutputPeaks (const Chunk& chunk, std::size_t start, std::size_t numFrames)
+{
+    for (std::size_t channel = 0; channel < chunk.outputPeaks.size(); ++channel)
+        chunk.outputPeaks[channel] =
+            std::max (chunk.outputPeaks[channel], peakOf ({ chunk.main[channel] + start, numFrames }));
 }
 } // namespace QP

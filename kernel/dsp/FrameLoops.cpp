@@ -1,6 +1,9 @@
 #include "kernel/dsp/FrameLoops.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 
 // clang-format off
 #undef HWY_TARGET_INCLUDE
@@ -55,18 +58,30 @@ float blend (float wet, float dry, float mix)
     return wet * mix + (1.0f - mix) * dry;
 }
 
+// A float's bits without the sign order the magnitudes of finite values as integers do, and put infinity and NaN above
+// them all. So the peak is followed as an integer, which the compiler vectorises, where a float's maximum would keep
+// the loop scalar for NaN's sake.
+constexpr std::uint32_t magnitudeBits = 0x7fffffffu;
+constexpr std::uint32_t infinityBits = 0x7f800000u;
+
+float peakFromBits (std::uint32_t highest)
+{
+    return highest >= infinityBits ? std::numeric_limits<float>::infinity() : std::bit_cast<float> (highest);
+}
+
 template <bool hasLevel, bool keepsWet>
-void mixFrames (const MixSources& sources,
-                float* HWY_RESTRICT output,
-                float* HWY_RESTRICT wetBand,
-                float* HWY_RESTRICT wet,
-                std::size_t numFrames)
+float mixFrames (const MixSources& sources,
+                 float* HWY_RESTRICT output,
+                 float* HWY_RESTRICT wetBand,
+                 float* HWY_RESTRICT wet,
+                 std::size_t numFrames)
 {
     const float* HWY_RESTRICT band = sources.band;
     const float* HWY_RESTRICT dry = sources.dry;
     const float* HWY_RESTRICT gain = sources.gain;
     const float* HWY_RESTRICT level = sources.level;
     const float* HWY_RESTRICT mixes = sources.mixes;
+    std::uint32_t highest = 0;
 
     for (std::size_t frame = 0; frame < numFrames; ++frame)
     {
@@ -77,7 +92,9 @@ void mixFrames (const MixSources& sources,
             processed = processed * level[frame];
 
         const float whole = processed + dry[frame] - band[frame];
-        output[frame] = blend (whole, dry[frame], mixes[frame]);
+        const float mixed = blend (whole, dry[frame], mixes[frame]);
+        output[frame] = mixed;
+        highest = std::max (highest, std::bit_cast<std::uint32_t> (mixed) & magnitudeBits);
 
         if constexpr (keepsWet)
         {
@@ -85,18 +102,20 @@ void mixFrames (const MixSources& sources,
             wet[frame] = whole;
         }
     }
+
+    return peakFromBits (highest);
 }
 
-void mix (const MixSources& sources, float* output, float* wetBand, float* wet, std::size_t numFrames)
+float mix (const MixSources& sources, float* output, float* wetBand, float* wet, std::size_t numFrames)
 {
     const bool keepsWet = wetBand != nullptr && wet != nullptr;
 
     if (sources.level != nullptr)
-        keepsWet ? mixFrames<true, true> (sources, output, wetBand, wet, numFrames)
-                 : mixFrames<true, false> (sources, output, wetBand, wet, numFrames);
-    else
-        keepsWet ? mixFrames<false, true> (sources, output, wetBand, wet, numFrames)
-                 : mixFrames<false, false> (sources, output, wetBand, wet, numFrames);
+        return keepsWet ? mixFrames<true, true> (sources, output, wetBand, wet, numFrames)
+                        : mixFrames<true, false> (sources, output, wetBand, wet, numFrames);
+
+    return keepsWet ? mixFrames<false, true> (sources, output, wetBand, wet, numFrames)
+                    : mixFrames<false, false> (sources, output, wetBand, wet, numFrames);
 }
 } // namespace
 } // namespace QP::HWY_NAMESPACE
@@ -120,9 +139,9 @@ void highestOfThree (
     HWY_DYNAMIC_DISPATCH (highest) (first, second, third, highest, extent);
 }
 
-void mixOutput (const MixSources& sources, float* output, float* wetBand, float* wet, std::size_t numFrames)
+float mixOutput (const MixSources& sources, float* output, float* wetBand, float* wet, std::size_t numFrames)
 {
-    HWY_DYNAMIC_DISPATCH (mix) (sources, output, wetBand, wet, numFrames);
+    return HWY_DYNAMIC_DISPATCH (mix) (sources, output, wetBand, wet, numFrames);
 }
 } // namespace QP
 #endif

@@ -29,6 +29,7 @@ struct MixSources
 };
 
 /// wetBand = band x gain x level, wet = wetBand + the rest of dry, and output = wet blended with dry by the mix.
-/// `wetBand` and `wet` may be null when no meter wants them.
-void mixOutput (const MixSources& sources, float* output, float* wetBand, float* wet, std::size_t numFrames);
+/// `wetBand` and `wet` may be null when no meter wants them. Returns the output's peak as `peakOf` finds it: the
+/// highest magnitude, or infinity when a sample is not finite.
+float mixOutput (const MixSources& sources, float* output, float* wetBand, float* wet, std::size_t numFrames);
 } // namespace QP
