@@ -94,10 +94,12 @@ void Detector::update (const DetectorSettings& newSettings, int mainDelayFrames,
 const ChannelStarts& Detector::process (const Blocks& input, float inputGain, Blocks& scratch, Extent extent)
 {
     // The lanes of a last vector past the channels write and read scratch.
+    const auto lastLane = std::min (extent.channels + 16, written.size());
+
     for (std::size_t channel = 0; channel < extent.channels; ++channel)
         written[channel] = envelopeDelay.runToWrite (channel);
 
-    for (auto channel = extent.channels; channel < written.size(); ++channel)
+    for (auto channel = extent.channels; channel < lastLane; ++channel)
         written[channel] = scratch[channel].data();
 
     HWY_DYNAMIC_DISPATCH (followEnvelopes) (state, rms, follower, inputGain, input, written, extent);
@@ -105,7 +107,7 @@ const ChannelStarts& Detector::process (const Blocks& input, float inputGain, Bl
     for (std::size_t channel = 0; channel < extent.channels; ++channel)
         delayed[channel] = envelopeDelay.delayWritten (channel, extent.frames, delayFrames, scratch[channel].data());
 
-    for (auto channel = extent.channels; channel < written.size(); ++channel)
+    for (auto channel = extent.channels; channel < lastLane; ++channel)
         delayed[channel] = scratch[channel].data();
 
     return delayed;

@@ -27,8 +27,8 @@ public:
 
     /// Turns `input` x `inputGain` into linear levels, written straight into the delay line, and returns where the
     /// delayed ones lie until the next call: in the line, which is only to be read, or in `scratch` for the frames from
-    /// before it was cleared. Entries past the channels point at `scratch`. A state that ends up NaN or infinite is
-    /// cleared.
+    /// before it was cleared. The 16 entries past the channels point at `scratch`. A state that ends up NaN or infinite
+    /// is cleared.
     const ChannelStarts& process (const Blocks& input, float inputGain, Blocks& scratch, Extent extent);
 
 private:

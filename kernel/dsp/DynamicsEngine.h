@@ -141,10 +141,10 @@ private:
 
     Blocks detectorInput {};
     std::array<Blocks, numDetectors> envelopes {}; ///< Scratch for three detectors.
-    ChannelStarts detected {};                     ///< Where the levels of a slice lie: in a line, or in `levels`.
-    Blocks levels {};                              ///< Levels, once written outside the lines, which become gains.
-    Blocks dry {};                                 ///< The delayed main input, where it is not read in its line.
-    ChannelStarts delayed {};                      ///< Where the delayed main input of a slice lies.
-    Blocks band {};                                ///< What the main filters leave of it.
+    ChannelStarts detected {}; ///< Where the levels of a slice lie, for its channels only: in a line, or in `levels`.
+    Blocks levels {};          ///< Levels, once written outside the lines, which become gains.
+    Blocks dry {};             ///< The delayed main input, where it is not read in its line.
+    ChannelStarts delayed {};  ///< Where the delayed main input of a slice lies.
+    Blocks band {};            ///< What the main filters leave of it.
 };
 } // namespace QP

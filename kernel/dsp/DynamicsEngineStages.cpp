@@ -213,7 +213,8 @@ void DynamicsEngine::detect (const Slice& slice, Meter& meter)
 
     if constexpr (detectorCount == 1)
     {
-        detected = detectors[0].process (detectorInput, 1.0f, levels, extent);
+        std::ranges::copy_n (detectors[0].process (detectorInput, 1.0f, levels, extent).begin(), extent.channels,
+                             detected.begin());
     }
     else
     {
@@ -225,7 +226,7 @@ void DynamicsEngine::detect (const Slice& slice, Meter& meter)
         highestOfThree (*found[0], *found[1], *found[2], levels, extent);
         meter.addEnvelopes (found, levels);
 
-        for (std::size_t channel = 0; channel < detected.size(); ++channel)
+        for (std::size_t channel = 0; channel < extent.channels; ++channel)
             detected[channel] = levels[channel].data();
     }
 
