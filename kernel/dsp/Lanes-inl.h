@@ -54,10 +54,12 @@ public:
     template <typename Input, typename Output, typename Step>
     HWY_INLINE void run (const Input& input, Output& output, std::size_t numFrames, Step& step) const
     {
+        const auto out = groupOf (output);
+
         if constexpr (width == 1)
         {
             for (std::size_t frame = 0; frame < numFrames; ++frame)
-                storeFour (d, step (loadFour (d, input, first, frame)), output, first, frame);
+                storeFour (d, step (loadFour (d, input, first, frame)), out, 0, frame);
         }
         else
         {
@@ -77,10 +79,10 @@ public:
                     v3 = step (v3);
 
                 transpose (v0, v1, v2, v3);
-                storeRow (d, v0, output, first, frame);
-                storeRow (d, v1, output, first + 1, frame);
-                storeRow (d, v2, output, first + 2, frame);
-                storeRow (d, v3, output, first + 3, frame);
+                storeRow (d, v0, out, 0, frame);
+                storeRow (d, v1, out, 1, frame);
+                storeRow (d, v2, out, 2, frame);
+                storeRow (d, v3, out, 3, frame);
             }
         }
     }
@@ -105,6 +107,9 @@ public:
         }
         else
         {
+            Block* const outA = &outputA[a.first];
+            Block* const outB = &outputB[b.first];
+
             for (std::size_t frame = 0; frame < numFrames; frame += 4)
             {
                 auto a0 = loadRow (d, inputA, a.first, frame), a1 = loadRow (d, inputA, a.first + 1, frame);
@@ -137,14 +142,14 @@ public:
 
                 transpose (a0, a1, a2, a3);
                 transpose (b0, b1, b2, b3);
-                storeRow (d, a0, outputA, a.first, frame);
-                storeRow (d, a1, outputA, a.first + 1, frame);
-                storeRow (d, a2, outputA, a.first + 2, frame);
-                storeRow (d, a3, outputA, a.first + 3, frame);
-                storeRow (d, b0, outputB, b.first, frame);
-                storeRow (d, b1, outputB, b.first + 1, frame);
-                storeRow (d, b2, outputB, b.first + 2, frame);
-                storeRow (d, b3, outputB, b.first + 3, frame);
+                storeRow (d, a0, outA, 0, frame);
+                storeRow (d, a1, outA, 1, frame);
+                storeRow (d, a2, outA, 2, frame);
+                storeRow (d, a3, outA, 3, frame);
+                storeRow (d, b0, outB, 0, frame);
+                storeRow (d, b1, outB, 1, frame);
+                storeRow (d, b2, outB, 2, frame);
+                storeRow (d, b3, outB, 3, frame);
             }
         }
     }
@@ -175,22 +180,34 @@ private:
                             loadRow (hn::Half<Tag> {}, input, channel, frame));
     }
 
+    /// The group's channels to write, counted from its first. Channel pointers are copied where no store of samples can
+    /// reach them, so that the loop need not load them again after each store.
+    HWY_INLINE Block* groupOf (Blocks& output) const { return &output[first]; }
+
+    HWY_INLINE std::array<float*, width> groupOf (const ChannelOutputs& output) const
+    {
+        std::array<float*, width> own;
+        std::copy_n (&output[first], width, own.begin());
+        return own;
+    }
+
     template <typename Tag>
     static HWY_INLINE void
-    storeFour (Tag tag, hn::Vec<Tag> frames, Blocks& output, std::size_t channel, std::size_t frame)
+    storeFour (Tag tag, hn::Vec<Tag> frames, Block* output, std::size_t channel, std::size_t frame)
     {
         hn::Store (frames, tag, output[channel].data() + frame);
     }
 
     template <typename Tag>
-    static HWY_INLINE void
-    storeFour (Tag tag, hn::Vec<Tag> frames, ChannelOutputs& output, std::size_t channel, std::size_t frame)
+    static HWY_INLINE void storeFour (
+        Tag tag, hn::Vec<Tag> frames, const std::array<float*, width>& output, std::size_t channel, std::size_t frame)
     {
         hn::StoreU (frames, tag, output[channel] + frame);
     }
 
     template <typename Tag, typename Output>
-    static HWY_INLINE void storeRow (Tag tag, hn::Vec<Tag> row, Output& output, std::size_t channel, std::size_t frame)
+    static HWY_INLINE void
+    storeRow (Tag tag, hn::Vec<Tag> row, const Output& output, std::size_t channel, std::size_t frame)
     {
         if constexpr (constexpr auto lanes = hn::MaxLanes (Tag {}); lanes == 4)
         {

@@ -56,6 +56,31 @@ Block commonLevel (const ChannelStarts& levels, Extent extent, float peakMode)
     return common;
 }
 
+void blendInto (const float* HWY_RESTRICT level,
+                const Block& common,
+                float amount,
+                float* HWY_RESTRICT blended,
+                std::size_t numFrames)
+{
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+        blended[frame] = (1.0f - amount) * level[frame] + common[frame] * amount;
+}
+
+void blendInPlace (float* levels, const Block& common, float amount, std::size_t numFrames)
+{
+    for (std::size_t frame = 0; frame < numFrames; ++frame)
+        levels[frame] = (1.0f - amount) * levels[frame] + common[frame] * amount;
+}
+
+/// Apart, or in place, each in a loop of its own: the compiler would not vectorise a loop that might be either.
+void blend (const float* level, const Block& common, float amount, float* blended, std::size_t numFrames)
+{
+    if (level == blended)
+        blendInPlace (blended, common, amount, numFrames);
+    else
+        blendInto (level, common, amount, blended, numFrames);
+}
+
 std::size_t link (ChannelStarts& levels, Blocks& linked, Extent extent, float amount, float peakMode)
 {
     if (amount <= 0.0f)
@@ -72,13 +97,8 @@ std::size_t link (ChannelStarts& levels, Blocks& linked, Extent extent, float am
 
     for (std::size_t channel = 0; channel < extent.channels; ++channel)
     {
-        const float* const level = levels[channel];
-        float* const blended = linked[channel].data();
-
-        for (std::size_t frame = 0; frame < extent.frames; ++frame)
-            blended[frame] = (1.0f - amount) * level[frame] + common[frame] * amount;
-
-        levels[channel] = blended;
+        blend (levels[channel], common, amount, linked[channel].data(), extent.frames);
+        levels[channel] = linked[channel].data();
     }
 
     return extent.channels;
