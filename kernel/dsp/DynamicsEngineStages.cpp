@@ -213,8 +213,8 @@ void DynamicsEngine::detect (const Slice& slice, Meter& meter)
 
     if constexpr (detectorCount == 1)
     {
-        std::ranges::copy_n (detectors[0].process (detectorInput, 1.0f, levels, extent).begin(), extent.channels,
-                             detected.begin());
+        const auto& found = detectors[0].process (detectorInput, 1.0f, levels, extent);
+        std::copy_n (found.begin(), extent.channels, detected.begin());
     }
     else
     {
@@ -369,6 +369,7 @@ void DynamicsEngine::playDetectorInput (const Slice& slice, Meter& meter)
     if (slice.midSide)
         meter.addMidSideOutput (slice.main (0), slice.main (1));
 }
+
 void DynamicsEngine::takeOutputPeaks (const Chunk& chunk, std::size_t start, std::size_t numFrames)
 {
     for (std::size_t channel = 0; channel < chunk.outputPeaks.size(); ++channel)

@@ -34,6 +34,26 @@ TEST (KernelMeters, KeepTheirPeakUntilRead)
     EXPECT_EQ (kernel.readInputMeter (0).value, 0.0f);
 }
 
+TEST (KernelMeters, ReadTheOutputOfAChannelThatFadesIn)
+{
+    ProcessorRig rig;
+    auto& kernel = rig.kernel;
+    const auto signal = steadyLevels ({ -6, -6 });
+    rig.makeStatic();
+    rig.selectInput (0, false);
+    rig.settle (signal);
+    kernel.readOutputMeter (0);
+    kernel.readOutputMeter (1);
+
+    // Selected again, the first channel stays dry for a while, though the engine has turned it down.
+    rig.selectInput (0, true);
+    rig.play (signal, 512);
+
+    const auto decibels = [] (QP::MeterRecord meter) { return juce::Decibels::gainToDecibels (meter.value); };
+    EXPECT_NEAR (decibels (kernel.readOutputMeter (0)), -6, 0.01f);
+    EXPECT_NEAR (decibels (kernel.readOutputMeter (1)), -6 + ProcessorRig::usualReductionDb, 0.01f);
+}
+
 TEST (KernelMeters, TheEnginesRunOnlyForAnEditor)
 {
     ProcessorRig rig ({ .layout = juce::AudioChannelSet::create5point1() });
