@@ -120,6 +120,7 @@ private:
 
     /// Leaves the side-chain filters to the caller unless `filter` is set.
     void gatherDetectorInput (const Slice& slice, float gain, bool filter);
+    bool canFilterInPlace (const Slice& slice, float gain) const;
 
     /// Records the main input and finds its delayed frames in `delayed`.
     void delayMainInPlace (const Slice& slice);
@@ -140,6 +141,7 @@ private:
     std::array<SmoothedValue, maxChannels> channelLevels;
 
     Blocks detectorInput {};
+    ChannelStarts sideChainInput {}; ///< Where the detector input of a slice lies, when it is filtered from there.
     std::array<Blocks, numDetectors> envelopes {}; ///< Scratch for three detectors.
     ChannelStarts detected {}; ///< Where the levels of a slice lie, for its channels only: in a line, or in `levels`.
     Blocks levels {};          ///< Levels, once written outside the lines, which become gains.

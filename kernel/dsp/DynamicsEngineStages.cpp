@@ -188,6 +188,21 @@ bool DynamicsEngine::beginChunk (const Chunk& chunk)
 void DynamicsEngine::gatherDetectorInput (const Slice& slice, float gain, bool filter)
 {
     const auto extent = slice.detectorExtent();
+    const auto filters = settings.filterssc && filter;
+
+    if (filters && canFilterInPlace (slice, gain))
+    {
+        for (std::size_t channel = 0; channel < extent.channels; ++channel)
+            sideChainInput[channel] = slice.detector (channel);
+
+        // The lanes of a last vector past the channels read scratch.
+        for (std::size_t channel = extent.channels; channel < std::min (extent.channels + 16, sideChainInput.size());
+             ++channel)
+            sideChainInput[channel] = detectorInput[channel].data();
+
+        sideChainFilter.process (sideChainInput, detectorInput, extent);
+        return;
+    }
 
     for (std::size_t channel = 0; channel < extent.channels; ++channel)
         scale (slice.detector (channel), settings.channelDetectorGain[channel], detectorInput[channel], slice.frames);
@@ -202,8 +217,19 @@ void DynamicsEngine::gatherDetectorInput (const Slice& slice, float gain, bool f
         for (auto& block : std::span (detectorInput).first (extent.channels))
             scale (block.data(), gain, block, slice.frames);
 
-    if (settings.filterssc && filter)
+    if (filters)
         sideChainFilter.process (detectorInput, detectorInput, extent);
+}
+
+/// Whether the side-chain filter can read the detector input where it lies, since every gain on the way is exactly 1
+/// and a product with it would change no bit. A vector reads whole groups of four frames, so a slice that ends
+/// inside one keeps the copy, which nothing past its end can be read for.
+bool DynamicsEngine::canFilterInPlace (const Slice& slice, float gain) const
+{
+    const auto isUnity = [] (float value) { return juce::exactlyEqual (value, 1.0f); };
+    const auto channelGains = std::span (settings.channelDetectorGain).first (slice.chunk.detector.size());
+
+    return ! slice.midSide && slice.frames % 4 == 0 && isUnity (gain) && std::ranges::all_of (channelGains, isUnity);
 }
 
 template <std::size_t detectorCount, typename Meter>
