@@ -105,7 +105,7 @@ private:
     template <typename Meter>
     void applyPerChannel (const Slice& slice, std::size_t gainCount, Meter& meter, bool isFiltered);
     template <typename Meter>
-    void applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter);
+    void applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter, bool isFiltered);
     template <typename Meter>
     void playDetectorInput (const Slice& slice, Meter& meter);
 
@@ -125,7 +125,7 @@ private:
     /// Records the main input and finds its delayed frames in `delayed`.
     void delayMainInPlace (const Slice& slice);
     void delayMain (std::size_t channel, const float* input, float* output, std::size_t numFrames);
-    const Blocks& selectBand (const Slice& slice);
+    void delayMidSide (const Slice& slice);
 
     int sampleRate = 44100;
     std::size_t channelCapacity = 2;
@@ -145,8 +145,9 @@ private:
     std::array<Blocks, numDetectors> envelopes {}; ///< Scratch for three detectors.
     ChannelStarts detected {}; ///< Where the levels of a slice lie, for its channels only: in a line, or in `levels`.
     Blocks levels {};          ///< Levels, once written outside the lines, which become gains.
-    Blocks dry {};             ///< The delayed main input, where it is not read in its line.
-    ChannelStarts delayed {};  ///< Where the delayed main input of a slice lies.
-    Blocks band {};            ///< What the main filters leave of it.
+    Blocks dry {};             ///< The delayed main input, where it is not read in its line; in mid and side for those.
+    std::array<Block, 2> leftRight {}; ///< The delayed left and right, for mid/side.
+    ChannelStarts delayed {};          ///< Where the delayed main input of a slice lies.
+    Blocks band {};                    ///< What the main filters leave of it.
 };
 } // namespace QP

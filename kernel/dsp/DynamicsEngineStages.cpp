@@ -121,14 +121,14 @@ void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
 
         // A few channels' two bands are filtered in one go, since each filter alone mostly waits on its feedback.
         const bool filtersTogether =
-            ! listening && ! midSide && settings.filt && settings.filterssc
+            ! listening && settings.filt && settings.filterssc
             && BandFilter::canRunTogether (sideChainFilter, slice.detectorExtent(), mainFilter, slice.mainExtent());
 
         gatherDetectorInput (slice, detectorCount == 1 ? settings.detectorGain[0] : 1.0f, ! filtersTogether);
 
         if (filtersTogether)
         {
-            delayMainInPlace (slice);
+            midSide ? delayMidSide (slice) : delayMainInPlace (slice);
             BandFilter::processTogether ({ sideChainFilter, detectorInput, detectorInput, slice.detectorExtent() },
                                          { mainFilter, delayed, band, slice.mainExtent() });
         }
@@ -141,7 +141,7 @@ void DynamicsEngine::process (const Chunk& chunk, bool midSide, Meter meter)
         if (listening)
             playDetectorInput (slice, meter);
         else if (midSide)
-            applyMidSide (slice, computeGains (slice, meter), meter);
+            applyMidSide (slice, computeGains (slice, meter), meter, filtersTogether);
         else
             applyPerChannel (slice, computeGains (slice, meter), meter, filtersTogether);
 
@@ -278,13 +278,20 @@ void DynamicsEngine::delayMain (std::size_t channel, const float* input, float* 
                        static_cast<std::size_t> (std::max (0, settings.delayFrames)));
 }
 
-const Blocks& DynamicsEngine::selectBand (const Slice& slice)
+/// Delays left and right into `leftRight`, and leaves their mid and side in `dry`, where `delayed` finds them.
+void DynamicsEngine::delayMidSide (const Slice& slice)
 {
-    if (! settings.filt)
-        return dry;
+    for (std::size_t channel = 0; channel < 2; ++channel)
+    {
+        delayMain (channel, slice.main (channel), leftRight[channel].data(), slice.frames);
+        std::copy_n (leftRight[channel].begin(), slice.frames, dry[channel].begin());
+    }
 
-    mainFilter.process (dry, band, slice.mainExtent());
-    return band;
+    encodeMidSide (dry[0], dry[1], slice.frames);
+
+    // The lanes of a vector past the two channels read scratch.
+    for (std::size_t channel = 0; channel < std::min<std::size_t> (16, delayed.size()); ++channel)
+        delayed[channel] = dry[channel].data();
 }
 
 void DynamicsEngine::delayMainInPlace (const Slice& slice)
@@ -345,19 +352,20 @@ void DynamicsEngine::applyPerChannel (const Slice& slice, std::size_t gainCount,
 }
 
 template <typename Meter>
-void DynamicsEngine::applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter)
+void DynamicsEngine::applyMidSide (const Slice& slice, std::size_t gainCount, Meter& meter, bool isFiltered)
 {
     const std::size_t numFrames = slice.frames;
-    std::array<Block, 2> leftRight, wet;
+    std::array<Block, 2> wet;
 
-    for (std::size_t channel = 0; channel < 2; ++channel)
+    if (! isFiltered)
     {
-        delayMain (channel, slice.main (channel), leftRight[channel].data(), numFrames);
-        std::copy_n (leftRight[channel].begin(), numFrames, dry[channel].begin());
+        delayMidSide (slice);
+
+        if (settings.filt)
+            mainFilter.process (dry, band, slice.mainExtent());
     }
 
-    encodeMidSide (dry[0], dry[1], numFrames);
-    const Blocks& selected = selectBand (slice);
+    const Blocks& selected = settings.filt ? band : dry;
 
     for (std::size_t channel = 0; channel < 2; ++channel)
     {
