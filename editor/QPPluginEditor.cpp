@@ -45,9 +45,11 @@ void QPPluginEditor::resized()
 
 void QPPluginEditor::runRefreshRules (int fadeMs)
 {
-    // Each chunk does this too; without audio nothing else would follow the routing and the parameters.
+    // While audio runs, each chunk publishes this, and the audio thread must not wait for the editor. Without audio,
+    // nothing else would follow the parameters and the buses.
+    if (auto& processor = getProcessor(); ! processor.isAudioRunning())
     {
-        auto& kernel = getProcessor().getKernel();
+        auto& kernel = processor.getKernel();
         const std::scoped_lock lock (*kernel.getLock());
         kernel.publishDisplayState();
     }

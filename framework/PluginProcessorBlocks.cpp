@@ -145,8 +145,15 @@ void PluginProcessorCommons::process (juce::AudioBuffer<float>& buffer, juce::Mi
 
 void PluginProcessorCommons::noteAudioRunning()
 {
+    anyBlockCame.store (true, std::memory_order_relaxed);
+
     if (idleTimerTicks.exchange (0) >= idleTicksUntilStopped)
         tasks.post ([this] { audioRunningChanged.emit (true); });
+}
+
+bool PluginProcessorCommons::isAudioRunning() const
+{
+    return anyBlockCame.load (std::memory_order_relaxed) && idleTimerTicks < idleTicksUntilStopped;
 }
 
 void PluginProcessorCommons::connectKernel (juce::AudioBuffer<float>& buffer)

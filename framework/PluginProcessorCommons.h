@@ -97,6 +97,9 @@ public:
     Sender<> stateAboutToBeRestored;  ///< Message thread.
     Sender<bool> audioRunningChanged; ///< Message thread: false after 200 ms without a block, true at the next one.
 
+    /// Any thread: whether a block has come within the last 100 to 200 ms. False before the first block.
+    bool isAudioRunning() const;
+
     /// An open editor sets the flag. The kernel asks on the audio thread, so connect and disconnect under its lock.
     Sender<bool&> editorOpenQuery;
 
@@ -147,6 +150,7 @@ private:
 
     static constexpr int idleTicksUntilStopped = 2;
     std::atomic<int> idleTimerTicks { 0 };
+    std::atomic<bool> anyBlockCame { false };
     juce::int64 timerTicks = 0;
     MessageThreadTasks tasks;
 

@@ -55,6 +55,8 @@ void Routing::selectInput (int channel, bool selected) const
 
         if (linked && channel < getNumDetectorInputs())
             kernel.scInputSelected[(size_t) channel] = selected;
+
+        kernel.publishDisplayState();
     }
 
     processor.scMeterExpanded = false;
@@ -72,6 +74,8 @@ void Routing::selectDetectorInput (int channel, bool selected) const
 
         if (kernel.inputSelectorLinked && channel < getNumInputs())
             kernel.selectInput (channel, selected);
+
+        kernel.publishDisplayState();
     }
 
     processor.scMeterExpanded = false;
@@ -102,6 +106,7 @@ void Routing::selectAllDetectorInputs() const
     {
         const std::scoped_lock lock (*kernel.getLock());
         std::ranges::fill (kernel.scInputSelected, true);
+        kernel.publishDisplayState();
     }
 
     kernel.updateLatency (/*notify*/ true);
@@ -130,6 +135,8 @@ void Routing::deselectDetectorInputs (BusKind kind) const
 
         for (const auto channel : channels)
             kernel.scInputSelected[(size_t) channel] = false;
+
+        kernel.publishDisplayState();
     }
 
     kernel.updateLatency (/*notify*/ true);

@@ -13,7 +13,8 @@ enum class BusKind
 };
 
 /// The selector's edits of the kernel's routing. None is undoable. Message thread; a change of a selection takes the
-/// kernel's lock, so that it never lands inside a chunk.
+/// kernel's lock, so that it never lands inside a chunk, and publishes the display state under it, so that the next
+/// edit and the editor see the new counts with or without audio.
 class Routing
 {
 public:

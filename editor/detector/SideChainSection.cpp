@@ -42,6 +42,8 @@ void switchExternalSideChain (const Row& row, bool on)
 
         if (on)
             row.kernel.inputSelectorLinked = false;
+
+        row.kernel.publishDisplayState();
     }
 
     // Both show the channels of the other bus.

@@ -1,5 +1,6 @@
 #include "dialogs/QPDialogs.h"
 #include "dialogs/selector/ChannelLabels.h"
+#include "dialogs/selector/Routing.h"
 #include "framework/ChannelNames.h"
 #include "gui/buttons/GUIButton.h"
 #include "gui/containers/GUIDialogWindow.h"
@@ -240,6 +241,29 @@ TEST (InputSelector, TheLinkAndTheLastDetectorInputGovernEachClick)
 
     rig.click ("button_listendetectordw");
     EXPECT_TRUE (rig.kernel.engine.sideChainListen);
+}
+
+TEST (InputSelector, KeepsTheLastDetectorInputWhenTwoEditsComeBeforeAnyAudioOrRefresh)
+{
+    const struct
+    {
+        bool linked, throughDetectorInputs;
+    } cases[] { { true, false }, { true, true }, { false, true } };
+
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE (&test - cases);
+        ProcessorRig rig;
+        const QPSelector::Routing routing (rig.processor);
+        routing.setLinked (test.linked);
+
+        for (const auto channel : { 0, 1 })
+            test.throughDetectorInputs ? routing.selectDetectorInput (channel, false)
+                                       : routing.selectInput (channel, false);
+
+        EXPECT_EQ (digitsOf (rig.kernel.scInputSelected, 2), "01");
+        EXPECT_TRUE (rig.kernel.singleDetectorChannel);
+    }
 }
 
 TEST (InputSelector, AnExternalSideChainHasItsOwnStripsAndCannotBeLinked)

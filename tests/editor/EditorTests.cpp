@@ -146,6 +146,27 @@ TEST (Editor, IsRightBeforeTheFirstBlockAndWhileNoAudioComes)
     EXPECT_EQ (numDetectorBars(), 5u);
 }
 
+TEST (Editor, LeavesTheDisplayStateToTheAudioWhileItRunsAndTakesItOverWhenItStops)
+{
+    EditorRig rig;
+    rig.startAudio (steadyLevels ({ -6.0f, -6.0f }));
+    rig.stopAudio();
+
+    // No message runs until the refresh is over, so the processor's timer cannot yet declare the audio stopped.
+    ASSERT_TRUE (rig.processor.isAudioRunning());
+    {
+        const std::scoped_lock lock (*rig.kernel.getLock());
+        rig.kernel.scInputSelected[1] = false;
+    }
+
+    rig.editor().update();
+    EXPECT_EQ (rig.kernel.detectorChannelCount, 2);
+
+    ASSERT_TRUE (TestDesktop::waitUntil ([&] { return ! rig.processor.isAudioRunning(); }));
+    rig.window->settle();
+    EXPECT_EQ (rig.kernel.detectorChannelCount, 1);
+}
+
 TEST (Editor, OverMarkersStayLitUntilTheMeterIsClicked)
 {
     EditorRig rig ({ .layout = juce::AudioChannelSet::discreteChannels (128) });
