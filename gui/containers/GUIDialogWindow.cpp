@@ -5,6 +5,44 @@
 
 namespace OV
 {
+namespace
+{
+/// Between two looks at the buttons: far shorter than the pause between a release and the next press.
+constexpr int releasePollMs = 10;
+
+void endPressOnceReleased (juce::Component::SafePointer<juce::Component> editor, int pressCount);
+
+void lookForRelease (juce::Component::SafePointer<juce::Component> editor, int pressCount)
+{
+    const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    auto* peer = editor != nullptr ? editor->getPeer() : nullptr;
+
+    if (peer == nullptr || ! mouse.isDragging()
+        || juce::Desktop::getInstance().getMouseButtonClickCounter() != pressCount)
+        return;
+
+    if (juce::ModifierKeys::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+        return endPressOnceReleased (editor, pressCount);
+
+    // Off the editor, so that no component gets the end of a press that it never had.
+    peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, juce::MouseInputSource::offscreenMousePos,
+                            juce::ModifierKeys::currentModifiers.withoutMouseButtons(),
+                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                            juce::Time::currentTimeMillis());
+}
+
+/// Once the window system reports every button up, hands the mouse the release that went to another window, unless it
+/// has had a release or a new press since, or the editor is gone. Message thread; each look at the buttons is a round
+/// trip to the window system.
+///
+/// JUCE learns of a release only from an event to one of its windows. Without it, it takes the button for held, and the
+/// next press, at least where the pointer has not moved since, for part of a drag.
+void endPressOnceReleased (juce::Component::SafePointer<juce::Component> editor, int pressCount)
+{
+    juce::Timer::callAfterDelay (releasePollMs, [editor, pressCount] { lookForRelease (editor, pressCount); });
+}
+} // namespace
+
 class GUIDialogWindow::Window final : public juce::DialogWindow, private juce::KeyListener
 {
 public:
@@ -98,16 +136,20 @@ GUIDialogWindow::GUIDialogWindow (const DialogWindowDescriptor& record, PluginEd
 
 GUIDialogWindow::~GUIDialogWindow()
 {
+    // A press that closes the window leaves its release to whatever lies under the pointer once the window is gone.
+    // The component that took the press is gone by now, or is the window or inside it.
+    const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+    const auto* pressed = mouse.getComponentUnderMouse();
+    const auto pressedHere = window != nullptr && mouse.isDragging()
+                             && (pressed == nullptr || pressed == window.get() || window->isParentOf (pressed));
+
     if (window != nullptr)
         window->removeComponentListener (this);
 
     window.reset();
 
-    // A press that closed the window leaves its release to a window that is not ours, and JUCE would take the button
-    // for held, and the next click for a drag. Asking the system marks JUCE's record as stale, and the next movement of
-    // the mouse sets it right.
-    if (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
-        std::ignore = juce::ModifierKeys::getCurrentModifiersRealtime();
+    if (pressedHere && ! editor->closing)
+        endPressOnceReleased (editor, juce::Desktop::getInstance().getMouseButtonClickCounter());
 
     if (! editor->closing)
         onClosed.emit();

@@ -11,10 +11,10 @@ using namespace TestDesktop;
 class DialogWindows : public BasicWidgetTest
 {
 protected:
-    GUIDialogWindow& addDialog()
+    GUIDialogWindow& addDialog (const juce::String& name = "dialog")
     {
         return *editor().addAndInit (DialogWindowDescriptor {
-            { .name = "dialog", .layout = fixedLayout ({ 240, 120 }) }, juce::Colour (0xff202428), "Title" });
+            { .name = name, .layout = fixedLayout ({ 240, 120 }) }, juce::Colour (0xff202428), "Title" });
     }
 
     void openAndFocus (GUIDialogWindow& dialog, bool modal)
@@ -110,28 +110,51 @@ TEST_F (DialogWindows, APressThatClosesADialogLeavesTheNextClickWhole)
         return ButtonDescriptor { { .name = name, .layout = fixedLayout ({ 20, 20, 40, 20 }), .parent = parent } };
     };
 
-    open (addLayers);
-    auto& dialog = addDialog();
-    editor().addAndInit (button ("answer", "dialog"));
-    editor().addAndInit (button ("next", {}));
-
-    Receiver receiver;
-    int clicks = 0;
-    get<GUIButton> ("answer").clicked.connect (&receiver, [&] (const auto&) { dialog.closeWindow(); });
-    get<GUIButton> ("next").clicked.connect (&receiver, [&] (const auto&) { ++clicks; });
-
     // Away from the editor, so that the release goes to no window of ours once the press has closed the dialog.
-    dialog.open (false);
-    dialog.getWindow()->setTopLeftPosition (window->toScreen (editor()) + juce::Point (800, 0));
-    capture (dialog.content);
+    const auto openAway = [this] (GUIDialogWindow& dialog)
+    {
+        dialog.open (false);
+        dialog.getWindow()->setTopLeftPosition (window->toScreen (editor()) + juce::Point (800, 0));
+        capture (dialog.content);
+    };
 
-    window->moveMouse ("answer");
-    pressMouse();
-    ASSERT_TRUE (waitUntil ([this] { return editor().findElement ("dialog") == nullptr; }));
-    releaseMouse();
+    // The next click lands in the editor after a movement, or without one where the press was, in a dialog that
+    // has opened there.
+    for (const auto moving : { true, false })
+    {
+        open (addLayers);
+        auto& first = addDialog ("first");
+        editor().addAndInit (button ("answer", "first"));
+        editor().addAndInit (button ("next", {}));
 
-    window->click ("next");
-    EXPECT_EQ (clicks, 1);
+        Receiver receiver;
+        int clicks = 0;
+        get<GUIButton> ("answer").clicked.connect (&receiver, [&] (const auto&) { first.closeWindow(); });
+        get<GUIButton> ("next").clicked.connect (&receiver, [&] (const auto&) { ++clicks; });
+
+        openAway (first);
+        const auto pressed = window->toScreen ("answer");
+        moveMouse (pressed);
+        pressMouse();
+        ASSERT_TRUE (waitUntil ([this] { return editor().findElement ("first") == nullptr; }));
+        releaseMouse();
+
+        if (moving)
+        {
+            window->click ("next");
+        }
+        else
+        {
+            auto& second = addDialog ("second");
+            editor().addAndInit (button ("again", "second"));
+            get<GUIButton> ("again").clicked.connect (&receiver, [&] (const auto&) { ++clicks; });
+            openAway (second);
+            ASSERT_EQ (window->toScreen ("again"), pressed);
+            click();
+        }
+
+        EXPECT_EQ (clicks, 1) << (moving ? "after a movement" : "without one");
+    }
 }
 
 TEST_F (DialogWindows, ResizingADialogLaysItsChildrenOutAgain)
