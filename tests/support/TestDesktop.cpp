@@ -16,6 +16,9 @@ constexpr int generousDoubleClickMs = 2000;
 /// A press on something that is not one of our windows is never reported.
 constexpr int pressTimeoutMs = 2000;
 
+/// For events that must reach a window of ours; they take milliseconds unless they are lost.
+constexpr int deliveryTimeoutMs = 10000;
+
 /// A connection of our own, so that the events reach JUCE the way a user's do.
 Display* display()
 {
@@ -65,6 +68,21 @@ void sendButtonAndWait (Button button, bool down)
     sendButton ((unsigned) button, down);
     const auto mouse = juce::Desktop::getInstance().getMainMouseSource();
     std::ignore = waitUntil ([&] { return mouse.isDragging() == down; }, pressTimeoutMs);
+    handlePendingEvents();
+}
+
+/// Waits, however late the window manager passes an event on, until JUCE shows that it has handled it.
+void awaitDelivery (const std::function<bool()>& delivered, const char* failure)
+{
+    if (! waitUntil (
+            [&]
+            {
+                handlePendingEvents();
+                return delivered();
+            },
+            deliveryTimeoutMs))
+        throw std::runtime_error (failure);
+
     handlePendingEvents();
 }
 
@@ -155,9 +173,18 @@ void doubleClick()
 
 void turnWheel (int notches)
 {
+    const auto button = notches > 0 ? wheelUpButton : wheelDownButton;
+    const auto& desktop = juce::Desktop::getInstance();
+
     for (int i = 0; i < std::abs (notches); ++i)
-        for (const auto down : { true, false })
-            sendButton (notches > 0 ? wheelUpButton : wheelDownButton, down);
+    {
+        // JUCE counts each notch that reaches one of its windows, whichever component then takes it.
+        const auto turns = desktop.getMouseWheelMoveCounter();
+        XTestFakeButtonEvent (display(), button, True, CurrentTime);
+        XTestFakeButtonEvent (display(), button, False, CurrentTime);
+        awaitDelivery ([&] { return desktop.getMouseWheelMoveCounter() != turns; },
+                       "The wheel was turned over no window of JUCE's");
+    }
 }
 
 void pressKey (const char* name)

@@ -29,7 +29,7 @@ void releaseMouse (Button = Button::left);
 void click (Button = Button::left);
 void doubleClick();
 
-/// Positive notches turn the wheel away from the user.
+/// Positive notches turn the wheel away from the user. Throws if a notch does not reach a window of JUCE's.
 void turnWheel (int notches);
 
 /// Keys have X's names: "Return", "Escape", "BackSpace", "Shift_L", "Control_L", "Alt_L", "a".
