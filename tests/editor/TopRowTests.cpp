@@ -32,6 +32,7 @@ void chooseFile (EditorRig& rig, juce::Point<int> action, const juce::String& na
     auto* dialog = dynamic_cast<juce::ResizableWindow*> (juce::Component::getCurrentlyModalComponent());
     ASSERT_NE (dialog, nullptr);
     ASSERT_TRUE (TestDesktop::waitUntil ([dialog] { return dialog->getPeer()->isFocused(); }));
+    TestDesktop::waitUntilPlaced (*dialog);
 
     for (auto* browser : dialog->getContentComponent()->getChildren())
         for (auto* part : browser->getChildren())

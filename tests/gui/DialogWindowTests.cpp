@@ -45,6 +45,7 @@ TEST_F (DialogWindows, ADialogIsPaintedByJuceAtTheEditorsScale)
         EXPECT_EQ (picture.getBounds(), Rect (240, 120) * scale);
         EXPECT_EQ (findColour (picture, Colours::red, 100), Rect (10, 10, 20, 20) * scale);
         EXPECT_GT (findColour (picture, Colours::white, textTolerance).getWidth(), 90 * scale);
+        waitUntilPlaced (*dialog.getWindow());
         EXPECT_LT (dialog.getWindow()->getPeer()->getBounds().getCentre().getDistanceFrom (window->toScreen (editor())),
                    4);
 

@@ -43,6 +43,7 @@ void EditorWindow::show()
     setVisible (true);
     toFront (true);
     require ([this] { return getPeer()->isFocused(); }, "The window did not get the focus");
+    TestDesktop::waitUntilPlaced (*this);
     settle();
 }
 

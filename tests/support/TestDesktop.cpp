@@ -140,6 +140,33 @@ void handlePendingEvents()
     }
 }
 
+void waitUntilPlaced (juce::Component& window)
+{
+    const auto isPlaced = [&window]
+    {
+        handlePendingEvents();
+        const auto* peer = window.getPeer();
+        const auto handle = peer != nullptr ? (Window) peer->getNativeHandle() : Window {};
+        XWindowAttributes attributes {};
+        Window child {};
+        int x = 0, y = 0;
+
+        if (handle == Window {} || XGetWindowAttributes (display(), handle, &attributes) == 0
+            || attributes.map_state != IsViewable
+            || ! XTranslateCoordinates (display(), handle, DefaultRootWindow (display()), 0, 0, &x, &y, &child))
+            return false;
+
+        const auto onScreen = juce::Desktop::getInstance().getDisplays().logicalToPhysical (peer->getBounds());
+        return onScreen == juce::Rectangle (x, y, attributes.width, attributes.height);
+    };
+
+    if (window.getPeer() == nullptr)
+        throw std::logic_error ("The component has no window");
+
+    if (! waitUntil (isPlaced))
+        throw std::runtime_error ("The window is not shown, or not where JUCE thinks it is");
+}
+
 void moveMouse (juce::Point<int> position)
 {
     XTestFakeMotionEvent (display(), DefaultScreen (display()), position.x, position.y, CurrentTime);
@@ -249,15 +276,7 @@ juce::Image capture (juce::Component& component)
     if (peer == nullptr)
         throw std::logic_error ("The component has no window");
 
-    const auto isMapped = [peer]
-    {
-        XWindowAttributes attributes {};
-        XGetWindowAttributes (display(), (Window) peer->getNativeHandle(), &attributes);
-        return attributes.map_state == IsViewable;
-    };
-
-    std::ignore = waitUntil (isMapped);
-    handlePendingEvents();
+    waitUntilPlaced (peer->getComponent());
 
     // JUCE holds a repaint back until the server has confirmed the one before.
     for (int round = 0; round < 3; ++round)

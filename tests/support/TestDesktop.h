@@ -21,6 +21,11 @@ enum class Button
 /// Handles the messages and X events that are waiting.
 void handlePendingEvents();
 
+/// Returns when the window manager has shown and placed a window of JUCE's, and JUCE knows where it lies. The window
+/// manager moves a new window in its own time, and JUCE may read a place from the window system in between and then
+/// send it back, so only the two agreeing is a sign of the end. Throws if they do not agree within the time.
+void waitUntilPlaced (juce::Component& window);
+
 void moveMouse (juce::Point<int> position);
 
 /// Presses never add up to a double click, however quickly they follow each other.
