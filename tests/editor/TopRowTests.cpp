@@ -34,10 +34,18 @@ void chooseFile (EditorRig& rig, juce::Point<int> action, const juce::String& na
     ASSERT_TRUE (TestDesktop::waitUntil ([dialog] { return dialog->getPeer()->isFocused(); }));
     TestDesktop::waitUntilPlaced (*dialog);
 
+    juce::Component* nameField = nullptr;
+
     for (auto* browser : dialog->getContentComponent()->getChildren())
         for (auto* part : browser->getChildren())
             if (dynamic_cast<juce::TextEditor*> (part) != nullptr)
-                rig.window->click (*part);
+                nameField = part;
+
+    ASSERT_NE (nameField, nullptr);
+    rig.window->click (*nameField);
+    ASSERT_TRUE (
+        TestDesktop::waitUntil ([&] { return nameField->hasKeyboardFocus (false) && dialog->getPeer()->isFocused(); }))
+        << "The chooser's name field did not take the keyboard";
 
     {
         const TestDesktop::HeldKey control ("Control_L");
@@ -58,12 +66,12 @@ TEST (TopRow, SavesAndLoadsPresets)
     EXPECT_EQ (rig.textOf ("button_preset_label_"), "Init");
 
     rig.set (QPParam::threshAbove, -30.0f);
-    chooseFile (rig, presetSave, "Gentle");
+    ASSERT_NO_FATAL_FAILURE (chooseFile (rig, presetSave, "Gentle"));
     EXPECT_TRUE (folder.getChildFile ("Gentle.xml").existsAsFile());
     EXPECT_EQ (rig.textOf ("button_preset_label_"), "Gentle");
 
     rig.set (QPParam::threshAbove, -6.0f);
-    chooseFile (rig, presetLoad, "Gentle.xml");
+    ASSERT_NO_FATAL_FAILURE (chooseFile (rig, presetLoad, "Gentle.xml"));
     EXPECT_EQ (rig.textOf ("slider_threshAbove"), "-30");
 
     // The name is back in the place of the three actions, and opens the list.
