@@ -79,11 +79,9 @@ struct SelectorRig : EditorRig
         openSelector();
     }
 
-    /// The audio that follows a click tells the selector how many detector inputs are left.
     void click (const char* name)
     {
         window->click (name);
-        play (steadyLevels ({}), 512);
         window->settle();
     }
 
