@@ -30,6 +30,7 @@ void EditorRig::startAudio (const Signal& signal)
 
     stopAudio();
     blocksPlayed = 0;
+    audioThreadRuns = true;
 
     audioThread = std::jthread (
         [this, signal] (const std::stop_token& stop)
@@ -39,7 +40,7 @@ void EditorRig::startAudio (const Signal& signal)
             while (! stop.stop_requested())
             {
                 const auto next = std::chrono::steady_clock::now() + blockTime;
-                play (signal, blockSize);
+                render (signal, blockSize, blockSize);
                 ++blocksPlayed;
                 std::this_thread::sleep_until (next);
             }
@@ -49,6 +50,12 @@ void EditorRig::startAudio (const Signal& signal)
 
     if (window != nullptr)
         window->settle();
+}
+
+void EditorRig::stopAudio()
+{
+    audioThread = {};
+    audioThreadRuns = false;
 }
 
 void EditorRig::setLayout (const juce::AudioChannelSet& main, const juce::AudioChannelSet& sideChain)

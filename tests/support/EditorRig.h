@@ -9,8 +9,8 @@
 /// The help pages of a first start cover the controls. Holds for the built module and VST3 too.
 void showHelpPagesAtStart (bool shouldShow);
 
-/// The product with its editor in a real window, and an audio thread. While that runs, leave ProcessorRig's own `play`,
-/// `settle` and `measureGainsDb` alone.
+/// The product with its editor in a real window, and an audio thread. While that runs, ProcessorRig's own `play`,
+/// `settle` and `measureGainsDb` throw.
 class EditorRig : public ProcessorRig
 {
 public:
@@ -24,7 +24,7 @@ public:
 
     /// Plays the signal at about its real speed, in place of an earlier one. Returns when the editor has seen some.
     void startAudio (const Signal&);
-    void stopAudio() { audioThread = {}; }
+    void stopAudio();
 
     /// As a host does it: stops the audio, which stays stopped, and prepares again.
     void setLayout (const juce::AudioChannelSet& main,

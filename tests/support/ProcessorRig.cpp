@@ -62,6 +62,14 @@ void ProcessorRig::makeStatic()
 
 juce::AudioBuffer<float> ProcessorRig::play (const Signal& signal, int numFrames, int blockSize)
 {
+    if (audioThreadRuns)
+        throw std::logic_error ("Two threads would render at once: the test plays while the rig's audio thread runs");
+
+    return render (signal, numFrames, blockSize);
+}
+
+juce::AudioBuffer<float> ProcessorRig::render (const Signal& signal, int numFrames, int blockSize)
+{
     juce::AudioBuffer<float> audio (processor.getTotalNumInputChannels(), numFrames);
     juce::MidiBuffer midi;
 

@@ -39,7 +39,8 @@ public:
     void makeStatic();
     static constexpr float usualReductionDb = -9.6f;
 
-    /// Plays the next frames of the signal and returns the main output. Frames count on from call to call.
+    /// Plays the next frames of the signal and returns the main output. Frames count on from call to call. Throws while
+    /// an audio thread of the rig's plays, since two threads must never render at once; so do the two below.
     juce::AudioBuffer<float> play (const Signal&, int numFrames, int blockSize = 512);
 
     /// Plays long enough for every fade and glide to end.
@@ -55,6 +56,11 @@ public:
 
     juce::XmlElement saveState();
     void restoreState (const juce::XmlElement&);
+
+protected:
+    /// `play` for the rig's own audio thread, which says that it runs.
+    juce::AudioBuffer<float> render (const Signal&, int numFrames, int blockSize);
+    std::atomic<bool> audioThreadRuns { false };
 
 private:
     const std::unique_ptr<QPPluginProcessor> instance;
