@@ -105,20 +105,30 @@ juce::Colour EditorWindow::getPixel (juce::Point<int> point)
     return capture ({ point.x, point.y, 2, 2 }).getPixelAt (0, 0);
 }
 
-juce::Point<int> EditorWindow::toScreen (const Spot& spot) const
+const juce::Component* EditorWindow::componentOf (const Spot& spot) const
 {
-    if (const auto* point = std::get_if<juce::Point<int>> (&spot.where))
-        return editor->localPointToGlobal (point->toFloat()).roundToInt();
+    if (std::holds_alternative<juce::Point<int>> (spot.where))
+        return nullptr;
 
     const auto* name = std::get_if<juce::String> (&spot.where);
-    const auto* component =
-        name != nullptr ? get (*name).components.at (0) : std::get<const juce::Component*> (spot.where);
+    return name != nullptr ? get (*name).components.at (0) : std::get<const juce::Component*> (spot.where);
+}
 
-    return component->localPointToGlobal (component->getLocalBounds().getCentre().toFloat()).roundToInt();
+juce::Point<int> EditorWindow::toScreen (const Spot& spot) const
+{
+    if (const auto* component = componentOf (spot))
+        return component->localPointToGlobal (component->getLocalBounds().getCentre().toFloat()).roundToInt();
+
+    return editor->localPointToGlobal (std::get<juce::Point<int>> (spot.where).toFloat()).roundToInt();
 }
 
 void EditorWindow::moveMouse (const Spot& spot)
 {
+    // A spot in another window, such as a dialog, is where JUCE thinks it is only once the window manager has placed
+    // that window.
+    if (const auto* component = componentOf (spot); component != nullptr && component->getTopLevelComponent() != this)
+        TestDesktop::waitUntilPlaced (*component->getTopLevelComponent());
+
     TestDesktop::moveMouse (toScreen (spot));
 }
 
@@ -149,10 +159,10 @@ void EditorWindow::turnWheel (const Spot& spot, int notches)
 
 void EditorWindow::drag (const Spot& from, juce::Point<int> distance)
 {
+    moveMouse (from);
     const auto start = toScreen (from);
     const auto travel = distance.toFloat().transformedBy (editor->getTransform());
 
-    TestDesktop::moveMouse (start);
     TestDesktop::pressMouse();
 
     for (int step = 1; step <= dragSteps; ++step)

@@ -78,5 +78,8 @@ private:
     void childBoundsChanged (juce::Component*) override;
     void show();
 
+    /// None for a point in the editor.
+    const juce::Component* componentOf (const Spot&) const;
+
     std::unique_ptr<OV::PluginEditorCommons> editor;
 };
