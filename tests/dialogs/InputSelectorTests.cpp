@@ -70,6 +70,9 @@ struct SelectorRig : EditorRig
     {
         window->click ("button_inputselector");
         ASSERT_TRUE (isOpen());
+
+        // Keys go to the window that the window manager has focused, in its own time.
+        ASSERT_TRUE (TestDesktop::waitUntil ([this] { return dialog().getWindow()->getPeer()->isFocused(); }));
         window->settle();
     }
 
