@@ -13,7 +13,7 @@
 #define HWY_TARGET_INCLUDE "kernel/dsp/GainComputer.cpp"
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
-#include <hwy/contrib/math/math-inl.h>
+#include "kernel/dsp/LogExp-inl.h"
 // clang-format on
 
 // Nothing here feeds back, so the lanes hold consecutive frames of one channel.
@@ -66,7 +66,7 @@ void applyCurves (const GlidingCurve& upper,
         for (std::size_t channel = 0; channel < extent.channels; ++channel)
         {
             const V level = hn::LoadU (d, levels[channel] + frame);
-            const V x = hn::Set (d, 20.0f) * hn::Log10 (d, hn::Max (level, hn::Set (d, lowestLevel)));
+            const V x = hn::Set (d, 20.0f) * log10 (d, hn::Max (level, hn::Set (d, lowestLevel)));
 
             const V yBelow = evaluate (below, x, x<below.limit, x> below.kneeEnd, x > below.kneeStart);
             const V yAbove = evaluate (above, x, x > above.limit, x < above.kneeStart, x < above.kneeEnd);
@@ -87,7 +87,7 @@ void exponentiate (Blocks& values, Extent extent)
         for (std::size_t frame = 0; frame < extent.frames; frame += hn::Lanes (d))
         {
             float* const value = &values[channel][frame];
-            hn::Store (hn::Exp (d, hn::Load (d, value) * nepersPerDecibel), d, value);
+            hn::Store (exp (d, hn::Load (d, value) * nepersPerDecibel), d, value);
         }
     }
 }
