@@ -1,5 +1,7 @@
 #include "kernel/dsp/BlockReductions.h"
 
+#include <array>
+
 // clang-format off
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "kernel/dsp/BlockReductions.cpp"
@@ -57,15 +59,29 @@ float findPeakAnywhere (const float* frames, std::size_t numFrames)
     return findPeak (frames, numFrames);
 }
 
+/// Adds up in sixteen partial sums, each of the frames at one place in a group of sixteen, and then those in halves.
+/// That order does not depend on the vector width, and so neither do the bits of the sum.
 float addUp (const Blocks& blocks, Extent extent)
 {
-    auto sum = hn::Zero (d);
+    constexpr std::size_t numPartials = 16, lanes = hn::MaxLanes (d);
+    std::array<hn::Vec<decltype (d)>, numPartials / lanes> sums;
+    sums.fill (hn::Zero (d));
 
-    for (std::size_t frame = 0; frame < extent.frames; frame += hn::Lanes (d))
-        for (std::size_t channel = 0; channel < extent.channels; ++channel)
-            sum = sum + loadFinite (blocks[channel], frame, extent.frames);
+    for (std::size_t part = 0; part < sums.size(); ++part)
+        for (auto frame = part * lanes; frame < extent.frames; frame += numPartials)
+            for (std::size_t channel = 0; channel < extent.channels; ++channel)
+                sums[part] = sums[part] + loadFinite (blocks[channel], frame, extent.frames);
 
-    return hn::GetLane (hn::SumOfLanes (d, sum));
+    alignas (64) std::array<float, numPartials> partials;
+
+    for (std::size_t part = 0; part < sums.size(); ++part)
+        hn::Store (sums[part], d, &partials[part * lanes]);
+
+    for (auto width = numPartials / 2; width > 0; width /= 2)
+        for (std::size_t i = 0; i < width; ++i)
+            partials[i] += partials[i + width];
+
+    return partials[0];
 }
 
 std::size_t countMatches (const ChannelStarts& a, const Blocks& b, Extent extent)

@@ -10,6 +10,8 @@ float peakOf (const Block& block, std::size_t numFrames);
 
 /// The same of frames that need no alignment, and which may be read up to 16 past `numFrames`.
 float peakOf (const float* frames, std::size_t numFrames);
+
+/// In the same order at any vector width, so to the same bits.
 float sumOf (const Blocks& blocks, Extent extent);
 
 /// In how many places the two agree.
