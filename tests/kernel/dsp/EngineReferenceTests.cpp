@@ -1,7 +1,9 @@
 #include "tests/kernel/dsp/ReferenceEngine.h"
 
+#include <bit>
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
+#include <iomanip>
 #include <random>
 
 namespace QP::test
@@ -247,6 +249,177 @@ INSTANTIATE_TEST_SUITE_P (Channels,
                                            Counts { 128, 128, 4, 700 }),
                           [] (const auto& test)
                           { return std::to_string (test.param.main) + "From" + std::to_string (test.param.detector); });
+
+/// Noise whose level rises over the length, from silence through the subnormals and the lowest level that the gain
+/// computer tells apart, past full scale to where a square still fits a float. Each channel starts elsewhere on the
+/// rise.
+Signals rise (Dice& dice, std::size_t numChannels, std::size_t numFrames)
+{
+    constexpr float faintestDb = -900.0f, loudestDb = 360.0f;
+    Signals signals (numChannels, Signal (numFrames));
+
+    for (std::size_t channel = 0; channel < numChannels; ++channel)
+    {
+        for (std::size_t frame = 0; frame < numFrames; ++frame)
+        {
+            const float along =
+                std::fmod (float (frame) / float (numFrames) + float (channel) / float (numChannels), 1);
+            const float level = along < 0.02f ? 0.0f : toGain (faintestDb + (loudestDb - faintestDb) * along);
+            signals[channel][frame] = level * dice.between (-1, 1);
+        }
+    }
+
+    return signals;
+}
+
+std::uint32_t bitsOf (float value)
+{
+    return std::bit_cast<std::uint32_t> (value);
+}
+
+void expectSameBits (std::span<const float> actual, std::span<const float> expected, const std::string& what)
+{
+    const auto [differs, _] = std::ranges::mismatch (actual, expected, {}, bitsOf, bitsOf);
+
+    if (differs != actual.end())
+    {
+        const auto at = std::size_t (differs - actual.begin());
+        FAIL() << what << " " << at << ": " << std::setprecision (9) << actual[at] << " against " << expected[at];
+    }
+}
+
+void expectSameBits (const EngineMeters& actual, const EngineMeters& expected, std::size_t numFrames)
+{
+    const auto values = [] (const auto& records)
+    {
+        std::vector<float> result;
+        std::ranges::transform (records, std::back_inserter (result), &MeterRecord::value);
+        return result;
+    };
+
+    expectSameBits (std::span (actual.outputFeed).first (numFrames), std::span (expected.outputFeed).first (numFrames),
+                    "output feed, frame");
+    expectSameBits (std::span (actual.sideChainFeed).first (numFrames),
+                    std::span (expected.sideChainFeed).first (numFrames), "side-chain feed, frame");
+    expectSameBits (values (std::array { actual.gainMeter }), values (std::array { expected.gainMeter }), "gain meter");
+    expectSameBits (values (actual.detectorMeters), values (expected.detectorMeters), "level meter, slot");
+    expectSameBits (values (actual.lfeMeters), values (expected.lfeMeters), "LFE meter");
+}
+
+/// Renders through every vector target in chunks of random lengths, and holds each target to the first one's bits. At
+/// random, the settings are drawn afresh now and then.
+void expectSameBitsOnEveryTarget (unsigned seed, Controls controls, std::size_t numChannels, bool atRandom)
+{
+    SCOPED_TRACE (testing::Message() << "seed " << seed << ", " << numChannels << " channels");
+
+    constexpr std::size_t length = 6000;
+    constexpr int rate = 48000;
+    Dice dice (seed);
+    std::vector<Candidate> candidates;
+
+    for (const auto target : hwy::SupportedAndGeneratedTargets())
+        candidates.push_back ({ target, EngineRig (rate, int (numChannels)) });
+
+    ASSERT_GE (candidates.size(), 2u) << "this machine runs only one of the vector targets";
+
+    if (atRandom)
+        dice.change (controls, numChannels, numChannels);
+
+    const auto main = rise (dice, numChannels, length), detector = rise (dice, numChannels, length);
+
+    for (std::size_t done = 0; done < length && ! testing::Test::HasFailure();)
+    {
+        const auto numFrames = std::min (length - done, std::size_t (1 + dice.below (dice.pick ({ 8, 150, 700 }))));
+        const auto slice = [&] (const Signals& signals)
+        {
+            Signals part;
+
+            for (const auto& signal : signals)
+                part.emplace_back (signal.begin() + long (done), signal.begin() + long (done + numFrames));
+
+            return part;
+        };
+
+        const auto mainSlice = slice (main), detectorSlice = slice (detector);
+        const auto expected = candidates[0].process (controls, mainSlice, detectorSlice);
+
+        for (auto& candidate : std::span (candidates).subspan (1))
+        {
+            SCOPED_TRACE (testing::Message() << hwy::TargetName (candidate.target) << " against "
+                                             << hwy::TargetName (candidates[0].target) << " from frame " << done);
+            const auto actual = candidate.process (controls, mainSlice, detectorSlice);
+
+            for (std::size_t channel = 0; channel < numChannels; ++channel)
+                expectSameBits (actual[channel], expected[channel], "channel " + std::to_string (channel) + ", frame");
+
+            if (controls.metered)
+                expectSameBits (*candidate.rig.meters, *candidates[0].rig.meters, numFrames);
+        }
+
+        for (auto& candidate : candidates)
+            readSomeMeters (*candidate.rig.meters, seed + unsigned (done));
+
+        if (atRandom && dice.oneIn (4))
+            dice.change (controls, numChannels, numChannels);
+
+        done += numFrames;
+    }
+}
+
+struct Curves
+{
+    const char* name;
+    void (*set) (Controls&); ///< None draws them at random.
+};
+
+class EngineOnEveryTarget : public testing::TestWithParam<Curves>
+{
+};
+
+// Levels from silence to 360 dB take the curves through their knees to their ranges and gain limits, with gains from
+// -81 to +40 dB.
+TEST_P (EngineOnEveryTarget, GivesTheSameBits)
+{
+    for (unsigned seed = 0; seed < 4; ++seed)
+    {
+        Controls controls;
+        controls.threeDetectors = seed % 2 == 1;
+        controls.metered = seed < 2;
+        controls.detectors[0] = { 0, 0, 0, 50, 0 };
+        controls.detectors[1] = { 2, 1, 0, 20, 0 };
+        controls.detectors[2] = { 10, 5, 10, 200, 0 };
+        const auto set = GetParam().set;
+
+        if (set != nullptr)
+            set (controls);
+
+        expectSameBitsOnEveryTarget (seed, controls, seed < 2 ? 2 : 19, set == nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Curves,
+    EngineOnEveryTarget,
+    testing::Values (Curves { "CompressionThroughASoftKneeToItsRange", [] (Controls& c)
+                              { c.threshAbove = -40, c.ratioAbove = 10, c.kneeAbove = 24, c.rangeAbove = 30; } },
+                     Curves { "ExpansionThroughASoftKneeToItsRange", [] (Controls& c)
+                              { c.threshBelow = -20, c.ratioBelow = 0.1f, c.kneeBelow = 12, c.rangeBelow = 90; } },
+                     Curves { "BothWaysUpToTheLimitOfTheIncrease",
+                              [] (Controls& c)
+                              {
+                                  c.threshAbove = -10, c.ratioAbove = 0.1f, c.kneeAbove = 6, c.rangeAbove = 90;
+                                  c.threshBelow = -50, c.ratioBelow = 100, c.kneeBelow = 30, c.rangeBelow = 60;
+                                  c.makeup = 24, c.GIlimit = 6, c.GIlimitOnOff = true;
+                              } },
+                     Curves { "HardLimitingDownToTheLimitOfTheReduction",
+                              [] (Controls& c)
+                              {
+                                  c.threshAbove = -60, c.ratioAbove = 100, c.rangeAbove = 90, c.automakeup = true;
+                                  c.threshBelow = -60, c.ratioBelow = 0.1f, c.rangeBelow = -36;
+                                  c.GRlimit = -12, c.GRlimitOnOff = true;
+                              } },
+                     Curves { "AtRandom", nullptr }),
+    [] (const auto& test) { return std::string (test.param.name); });
 
 TEST (Engine, SoundsTheSameForAnyChunkLengthMeteredOrNot)
 {
