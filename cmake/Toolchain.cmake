@@ -32,7 +32,9 @@ else()
         add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -U__DEPRECATED)
     endif()
 
-    # A master must sound the same on every machine, so no multiply and add are fused.
+    # A master must sound the same on every processor, and only some have fused multiply-add, so the compiler fuses no
+    # multiply and add. Highway's MulAdd and its math library fuse wherever the processor can, whatever this says, so
+    # the engine uses neither (see the architecture's note on arithmetic).
     add_compile_options(-ffp-contract=off)
 
     # Programs too, in place of -fPIE, since they share precompiled headers with libraries.
