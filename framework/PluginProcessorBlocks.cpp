@@ -117,7 +117,11 @@ void PluginProcessorCommons::process (juce::AudioBuffer<float>& buffer, juce::Mi
 {
     const juce::ScopedNoDenormals noDenormals;
     auto& kernel = *getAudioKernel();
-    noteAudioRunning();
+
+    // A block without samples renders no chunk, so it publishes nothing for the editor. Hosts send them to flush
+    // parameters while their engine is idle, which is no audio running.
+    if (buffer.getNumSamples() > 0)
+        noteAudioRunning();
 
     if (const auto rate = getSampleRate(); rate > 0.0 && ! juce::exactlyEqual (rate, cachedSampleRate))
     {

@@ -92,12 +92,15 @@ public:
     void processorLayoutsChanged() override;
     void updateTrackProperties (const TrackProperties& properties) override;
 
-    Sender<> layoutChanged;           ///< On the thread that changes the buses, while no audio runs.
-    Sender<> trackPropertiesChanged;  ///< Message thread.
-    Sender<> stateAboutToBeRestored;  ///< Message thread.
-    Sender<bool> audioRunningChanged; ///< Message thread: false after 200 ms without a block, true at the next one.
+    Sender<> layoutChanged;          ///< On the thread that changes the buses, while no audio runs.
+    Sender<> trackPropertiesChanged; ///< Message thread.
+    Sender<> stateAboutToBeRestored; ///< Message thread.
 
-    /// Any thread: whether a block has come within the last 100 to 200 ms. False before the first block.
+    /// Message thread: false after 200 ms without a block of audio, true at the next one. Blocks of no samples don't
+    /// count.
+    Sender<bool> audioRunningChanged;
+
+    /// Any thread: whether a block of audio has come within the last 100 to 200 ms. False before the first one.
     bool isAudioRunning() const;
 
     /// An open editor sets the flag. The kernel asks on the audio thread, so connect and disconnect under its lock.

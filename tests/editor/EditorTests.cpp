@@ -167,6 +167,17 @@ TEST (Editor, LeavesTheDisplayStateToTheAudioWhileItRunsAndTakesItOverWhenItStop
     EXPECT_EQ (rig.kernel.detectorChannelCount, 1);
 }
 
+TEST (Editor, FollowsTheKnobsWhileTheHostSendsOnlyEmptyBlocks)
+{
+    EditorRig rig;
+    rig.startEmptyBlocks (30);
+    ASSERT_FALSE (rig.kernel.engine.midSideActive);
+
+    rig.set (QPParam::MS, 1.0f);
+    rig.editor().update();
+    EXPECT_TRUE (rig.kernel.engine.midSideActive);
+}
+
 TEST (Editor, OverMarkersStayLitUntilTheMeterIsClicked)
 {
     EditorRig rig ({ .layout = juce::AudioChannelSet::discreteChannels (128) });

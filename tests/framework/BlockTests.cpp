@@ -269,6 +269,14 @@ TEST (Housekeeping, NoticesAudioStoppingAndRefreshesTheHost)
     EXPECT_NEAR (placeholder.getValue(), 0.21415927f, 1e-6f);
     EXPECT_EQ (running, std::vector { false });
 
+    // Hosts send blocks of no samples while their engine is idle.
+    juce::AudioBuffer<float> empty (2, 0);
+    juce::MidiBuffer midi;
+    processor.processBlock (empty, midi);
+    runPostedMessages();
+    EXPECT_FALSE (processor.isAudioRunning());
+    EXPECT_EQ (running, std::vector { false });
+
     Player { processor }.play (64, 32);
     ASSERT_TRUE (runMessagesUntil ([&] { return running.size() >= 3; }));
     EXPECT_EQ (running, (std::vector { false, true, false }));

@@ -28,28 +28,39 @@ void EditorRig::startAudio (const Signal& signal)
 {
     constexpr int blockSize = 512;
 
+    startAudioThread ([this, signal] { render (signal, blockSize, blockSize); },
+                      std::chrono::duration<double> (blockSize / processor.getSampleRate()));
+
+    if (window != nullptr)
+        window->settle();
+}
+
+void EditorRig::startEmptyBlocks (int intervalMs)
+{
+    startAudioThread ([this, empty = juce::AudioBuffer<float> (processor.getTotalNumInputChannels(), 0),
+                       midi = juce::MidiBuffer()]() mutable { processor.processBlock (empty, midi); },
+                      std::chrono::milliseconds (intervalMs));
+}
+
+void EditorRig::startAudioThread (std::function<void()> playBlock, std::chrono::duration<double> interval)
+{
     stopAudio();
     blocksPlayed = 0;
     audioThreadRuns = true;
 
     audioThread = std::jthread (
-        [this, signal] (const std::stop_token& stop)
+        [this, playBlock = std::move (playBlock), interval] (const std::stop_token& stop)
         {
-            const std::chrono::duration<double> blockTime (blockSize / processor.getSampleRate());
-
             while (! stop.stop_requested())
             {
-                const auto next = std::chrono::steady_clock::now() + blockTime;
-                render (signal, blockSize, blockSize);
+                const auto next = std::chrono::steady_clock::now() + interval;
+                playBlock();
                 ++blocksPlayed;
                 std::this_thread::sleep_until (next);
             }
         });
 
     EXPECT_TRUE (TestDesktop::waitUntil ([this] { return blocksPlayed > 4; }));
-
-    if (window != nullptr)
-        window->settle();
 }
 
 void EditorRig::stopAudio()

@@ -24,6 +24,11 @@ public:
 
     /// Plays the signal at about its real speed, in place of an earlier one. Returns when the editor has seen some.
     void startAudio (const Signal&);
+
+    /// In place of any audio, hands the processor a block of no samples every `intervalMs`, as hosts do to flush
+    /// parameters while their engine is idle. Returns after a few.
+    void startEmptyBlocks (int intervalMs);
+
     void stopAudio();
 
     /// As a host does it: stops the audio, which stays stopped, and prepares again.
@@ -42,6 +47,8 @@ public:
     std::unique_ptr<EditorWindow> window;
 
 private:
+    void startAudioThread (std::function<void()> playBlock, std::chrono::duration<double> interval);
+
     std::atomic<int> blocksPlayed { 0 };
     std::jthread audioThread;
 };
