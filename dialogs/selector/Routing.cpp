@@ -51,12 +51,12 @@ void Routing::selectInput (int channel, bool selected) const
 
     {
         const std::scoped_lock lock (*kernel.getLock());
-        kernel.selectInput (channel, selected);
 
         if (linked && channel < getNumDetectorInputs())
             kernel.scInputSelected[(size_t) channel] = selected;
 
-        kernel.publishDisplayState();
+        // This publishes the display state.
+        kernel.selectInput (channel, selected);
     }
 
     processor.scMeterExpanded = false;
@@ -72,10 +72,11 @@ void Routing::selectDetectorInput (int channel, bool selected) const
         const std::scoped_lock lock (*kernel.getLock());
         kernel.scInputSelected[(size_t) channel] = selected;
 
+        // Selecting the input publishes the display state too.
         if (kernel.inputSelectorLinked && channel < getNumInputs())
             kernel.selectInput (channel, selected);
-
-        kernel.publishDisplayState();
+        else
+            kernel.publishDisplayState();
     }
 
     processor.scMeterExpanded = false;
