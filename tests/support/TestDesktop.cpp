@@ -5,6 +5,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
 
 namespace TestDesktop
 {
@@ -31,7 +32,8 @@ Display* display()
 }
 
 /// Returns when the window manager has dealt with all that came before: it maps, places and focuses windows, and passes
-/// presses on, in its own time. It answers this question about a window that is never shown in its turn.
+/// presses on, in its own time. It answers this question about a window that is never shown in its turn, or else the
+/// test fails here rather than hang.
 void catchUpWithWindowManager()
 {
     static const auto probe = []
@@ -49,10 +51,22 @@ void catchUpWithWindowManager()
     XSync (display(), False);
 
     const auto answer = XInternAtom (display(), "_NET_FRAME_EXTENTS", False);
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + deliveryTimeoutMs;
 
-    do
-        XWindowEvent (display(), probe, PropertyChangeMask, &event);
-    while (event.xproperty.atom != answer);
+    for (;;)
+    {
+        while (XCheckWindowEvent (display(), probe, PropertyChangeMask, &event))
+            if (event.xproperty.atom == answer)
+                return;
+
+        const auto remainingMs = deadline - juce::Time::getMillisecondCounterHiRes();
+
+        if (remainingMs <= 0)
+            throw std::runtime_error ("The window manager did not answer a request for a window's frame extents");
+
+        pollfd connection { .fd = ConnectionNumber (display()), .events = POLLIN, .revents = 0 };
+        poll (&connection, 1, (int) std::ceil (remainingMs));
+    }
 }
 
 void sendButton (unsigned button, bool down)
