@@ -79,7 +79,7 @@ struct SelectorRig : EditorRig
     void reopenSelector()
     {
         editor().getDialogs().inputSelector.close();
-        openSelector();
+        ASSERT_NO_FATAL_FAILURE (openSelector());
     }
 
     void click (const char* name)
@@ -127,7 +127,7 @@ TEST (InputSelector, ADeselectedInputStaysDryAndAligned)
 
     const auto signal = noise();
     rig.settle (signal);
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
     // The detector input's button follows at the next refresh.
     rig.window->click ("button_input1");
     rig.window->settle();
@@ -158,7 +158,7 @@ TEST (InputSelector, AFaderChangesWhatTheDetectorHears)
 {
     SelectorRig rig;
     rig.makeStatic();
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
 
     // With 24 dB more on the left, both channels are at the level of the usual reduction.
     const auto signal = steadyLevels ({ -30.0f, -6.0f });
@@ -203,7 +203,7 @@ TEST (InputSelector, ShowsARestoredStateWithoutChangingIt)
 
     rig.kernel.scInputGain[0] = 1.0f;
     rig.selectInput (1, true);
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
     rig.restoreState (state);
     rig.window->settle();
 
@@ -215,7 +215,7 @@ TEST (InputSelector, ShowsARestoredStateWithoutChangingIt)
 TEST (InputSelector, TheLinkAndTheLastDetectorInputGovernEachClick)
 {
     SelectorRig rig ({ .layout = ChannelSet::createLCR() });
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
 
     const struct
     {
@@ -272,7 +272,7 @@ TEST (InputSelector, AnExternalSideChainHasItsOwnStripsAndCannotBeLinked)
     SelectorRig rig ({ .sideChain = ChannelSet::discreteChannels (16) });
     rig.kernel.externalSideChain = true;
     rig.kernel.inputSelectorLinked = false;
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
 
     EXPECT_EQ (rig.dialog().content.getLocalBounds(), Bounds (615, 480));
     EXPECT_EQ (rig.captionOf ("button_scinput15"), Lines { "16" });
@@ -287,7 +287,7 @@ TEST (InputSelector, AnExternalSideChainHasItsOwnStripsAndCannotBeLinked)
 
     rig.setLayout (ChannelSet::stereo(), ChannelSet::disabled());
     ASSERT_TRUE (TestDesktop::waitUntil ([&] { return ! rig.isOpen(); }));
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
     EXPECT_EQ (rig.editor().findElement ("button_scinput0"), nullptr);
 }
 
@@ -313,7 +313,7 @@ TEST (InputSelector, FitsEveryLayoutAndClosesWhenThatChanges)
         rig.setLayout (ChannelSet::discreteChannels (expected.numChannels));
         rig.window->settle();
         ASSERT_TRUE (TestDesktop::waitUntil ([&] { return ! rig.isOpen(); }));
-        rig.openSelector();
+        ASSERT_NO_FATAL_FAILURE (rig.openSelector());
 
         auto& inputs = rig.window->get<OV::GUIViewport> ("viewport_input_selector").viewport;
         auto& strips = rig.window->get<OV::GUIViewport> ("viewport_detector_mixer").viewport;
@@ -339,7 +339,7 @@ TEST (InputSelector, TheModulesBusButtonsSwitchWholeKindsOff)
         { StandIn::Bus::ofObjects (1), StandIn::Bus::ofSpeakers ("Bed", "L R"), StandIn::Bus::ofObjects (2) }, keyBus);
     SelectorRig rig (host.getOptions (/*moduleHostOption*/ true));
     host.attachTo (rig.processor);
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
 
     EXPECT_EQ (rig.captionOf ("button_offbeds"), Lines { "Beds Off" });
     EXPECT_EQ (rig.boundsOf ("button_offobjs"), Bounds (685, 340, 90, 20));
@@ -361,7 +361,7 @@ TEST (InputSelector, TheModulesBusButtonsSwitchWholeKindsOff)
     EXPECT_EQ (digitsOf (rig.kernel.inputSelected, 5), "00100");
 
     rig.kernel.externalSideChain = true;
-    rig.reopenSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.reopenSelector());
     EXPECT_EQ (rig.editor().findElement ("button_offscbeds"), nullptr);
     EXPECT_EQ (rig.captionOf ("button_scinput1"), (Lines { "Key", "R" }));
 }
@@ -374,7 +374,7 @@ TEST (InputSelector, ReachesTheModulesLastChannelAtEitherScale)
     {
         SelectorRig rig (host.getOptions (/*moduleHostOption*/ false), (float) scale);
         host.attachTo (rig.processor);
-        rig.openSelector();
+        ASSERT_NO_FATAL_FAILURE (rig.openSelector());
 
         EXPECT_EQ (rig.boundsOf ("button_offbeds"), Bounds (745, 340, 110, 20));
 
@@ -397,7 +397,7 @@ TEST (InputSelector, OpensOnceClosesOnEscapeAndGoesWithTheEditor)
     rig.startAudio (noise());
 
     const auto numElements = rig.editor().getElements().size();
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
 
     const auto* first = &rig.dialog();
     rig.editor().getDialogs().inputSelector.open();
@@ -407,7 +407,7 @@ TEST (InputSelector, OpensOnceClosesOnEscapeAndGoesWithTheEditor)
     EXPECT_TRUE (TestDesktop::waitUntil ([&] { return rig.editor().getElements().size() <= numElements; }));
 
     // With a value half typed and a bubble up.
-    rig.openSelector();
+    ASSERT_NO_FATAL_FAILURE (rig.openSelector());
     rig.window->click ("slider_detgain0__textField");
     TestDesktop::typeText ("1");
     rig.window->moveMouse ("button_input0");
@@ -441,7 +441,7 @@ TEST (InputSelector, KeepsTheKeyboardAfterEachOfItsControlsSoThatEscapeClosesIt)
 
     for (const auto& [control, use] : controls)
     {
-        rig.openSelector();
+        ASSERT_NO_FATAL_FAILURE (rig.openSelector());
         use();
         rig.window->settle();
 
